@@ -1,0 +1,333 @@
+// The preview's status per row, the checks that run before the first file
+// moves, and swaps, chains and rotations landing at their previewed names.
+
+#include "batch_test_support.h"
+#include "batch/move_plan.h"
+#include "batch/preflight.h"
+#include "batch/undo.h"
+#include "engine/morvane_error.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace morvane;
+
+namespace {
+
+// tmpfs when there is one: the 1,000-file rows make and move thousands of files.
+QString scratchTemplate()
+{
+    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/morvane-preflight-XXXXXX")
+                                                               : QDir::tempPath() + QStringLiteral("/morvane-preflight-XXXXXX");
+}
+
+struct World {
+    QTemporaryDir tmp{scratchTemplate()};
+    QString src = tmp.path() + "/src";
+    QString dst = tmp.path() + "/dst";
+    BatchEnvironment env;
+    RenameItemList items;
+    RecordingReporter reporter;
+    OptionPanel options;
+
+    World()
+    {
+        QDir().mkpath(src);
+        env.appDataFolder = tmp.path() + "/app";
+        options.destination = dst;
+    }
+    void add(const QString &name, const QString &newName, const QByteArray &content = QByteArray())
+    {
+        const QString path = src + u'/' + name;
+        if (!QFile::exists(path))
+            writeFile(path, content.isNull() ? name.toUtf8() : content);
+        QVERIFY(items.addFileItem(path));
+        items.setNewName(items.count() - 1, newName);
+    }
+    QString run()
+    {
+        try {
+            executeBatch(items, options, reporter, env);
+        } catch (const MorvaneError &e) {
+            return e.message();
+        }
+        return QString();
+    }
+    void undo()
+    {
+        RecordingReporter r;
+        undoLastBatch(items, r, env);
+        QCOMPARE(r.calls.value(0), "information: Undo completed for the last rename operation.");
+    }
+    QStringList statuses(ExistenceTest existence = ExistenceTest::Yes)
+    {
+        QStringList out;
+        for (const RowCheck &row : checkPreview(items, options, existence).rows)
+            out << rowStatusText(row);
+        return out;
+    }
+};
+
+const QString kCompleted = QStringLiteral("information: Batch completed. A CSV log has been saved in AppData.");
+
+} // namespace
+
+class TestPreflight : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every status, in the modes where it differs.
+    void statuses_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("rows");       // "name>newName"; "name>" leaves the new name empty
+        QTest::addColumn<QStringList>("outside");    // files of the target folder outside the batch
+        QTest::addColumn<QStringList>("expected");
+        const QString tooLong(256, u'x');
+        QTest::newRow("ready and unchanged")
+            << 0 << QStringList{"a>b", "c>c"} << QStringList() << QStringList{"Ready", "Unchanged"};
+        QTest::newRow("duplicates name each other")
+            << 0 << QStringList{"a>same", "b>other", "c>same"} << QStringList()
+            << QStringList{"Same new name as row 3", "Ready", "Same new name as row 1"};
+        QTest::newRow("a row kept as it is is named by the other")
+            << 0 << QStringList{"a>a", "b>a"} << QStringList() << QStringList{"Unchanged", "Same new name as row 1"};
+        QTest::newRow("file outside the batch")
+            << 0 << QStringList{"a>t"} << QStringList{"t"} << QStringList{"A file of this name is already there"};
+        QTest::newRow("swap and chain are free")
+            << 0 << QStringList{"a>b", "b>a", "1>2", "2>3"} << QStringList()
+            << QStringList{"Ready", "Ready", "Ready", "Ready"};
+        QTest::newRow("a copy keeps its sources: swap targets are taken")
+            << 3 << QStringList{"a>b", "b>a"} << QStringList()
+            << QStringList{"A file of this name is already there", "A file of this name is already there"};
+        QTest::newRow("move into the own folder swaps")
+            << 4 << QStringList{"a>b", "b>a"} << QStringList() << QStringList{"Ready", "Ready"};
+        QTest::newRow("too long and empty")
+            << 0 << QStringList{"a>" + tooLong, "b>", "c>" + QString(127, u'é')}
+            << QStringList() << QStringList{"Name too long for the file system", "Empty name", "Ready"};
+        QTest::newRow("multi-byte names count bytes")
+            << 0 << QStringList{"a>" + QString(128, u'é')} << QStringList()
+            << QStringList{"Name too long for the file system"};
+        QTest::newRow("copy into another folder")
+            << 1 << QStringList{"a>b", "b>a", "c>t"} << QStringList{"t"}
+            << QStringList{"Ready", "Ready", "A file of this name is already there"};
+    }
+    void statuses()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, outside);
+        World w;
+        // 3 and 4: copy and move with the files' own folder as destination.
+        w.options.batchMode = BatchMode(mode > 2 ? mode - 2 : mode);
+        if (mode > 2)
+            w.options.destination = w.src;
+        const QString target = mode == 0 || mode > 2 ? w.src : w.dst;
+        for (const QString &name : outside)
+            writeFile(target + u'/' + name, "outside");
+        for (const QString &row : rows) {
+            const QStringList parts = row.split(u'>');
+            w.add(parts.at(0), parts.at(1));
+        }
+        QTEST(w.statuses(), "expected");
+    }
+
+    // Many targets in one folder are tested against its listing, not one by one.
+    void manyTargetsAgainstTheListing()
+    {
+        World w;
+        for (int i = 0; i < 200; ++i)
+            w.add(QStringLiteral("f%1").arg(i), QStringLiteral("g%1").arg(i));
+        writeFile(w.src + "/g7", "outside");
+        w.add("h", "f0");  // f0 moves away first
+        const PreviewCheck check = checkPreview(w.items, w.options);
+        QCOMPARE(check.count(RowStatus::Exists), 1);
+        QCOMPARE(check.rows.at(7).status, RowStatus::Exists);
+        QCOMPARE(check.count(RowStatus::Ready), 200);
+        QCOMPARE(rowStatusCountText(check), "1 clash(es), 200 ready");
+    }
+
+    // A failing check stops the batch before anything moved or was logged.
+    void checksBeforeTheFirstFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no preview for the last row")
+            << "notbuilt" << "warning: Please build preview first (click \"Preview Result\" button).";
+        QTest::newRow("name too long") << "toolong" << "1 new name(s) are too long";
+        QTest::newRow("destination cannot be made") << "destination" << "The destination folder";
+    }
+    void checksBeforeTheFirstFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        World w;
+        writeFile(undoLogPath(w.env.appDataFolder), "previous");
+        for (int i = 0; i < 9; ++i)
+            w.add(QStringLiteral("f%1").arg(i), QStringLiteral("g%1").arg(i));
+        if (fault == u"notbuilt") {
+            w.add("late", "");
+        } else if (fault == u"toolong") {
+            w.add("long", QString(300, u'x'));
+        } else {
+            writeFile(w.tmp.path() + "/file", "in the way");
+            w.options.batchMode = BatchMode::MoveToFolder;
+            w.options.destination = w.tmp.path() + "/file/dst";
+        }
+        const QString before = snapshot(w.src);
+        const QString error = w.run();
+        if (message.startsWith(u"warning: ")) {
+            QCOMPARE(error, QString());
+            QCOMPARE(w.reporter.calls, QStringList{message});
+        } else {
+            QVERIFY2(error.startsWith(message), qPrintable(error));
+            if (fault == u"toolong")
+                QVERIFY(error.contains("row 10: " + w.src + "/long (300 bytes)"));
+        }
+        QCOMPARE(snapshot(w.src), before);
+        QCOMPARE(readFile(undoLogPath(w.env.appDataFolder)), "previous");
+    }
+
+    void plan_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("steps");  // "p" parks, then the row
+        QTest::newRow("independent rows keep list order") << QStringList{"a>x", "b>y"} << "0 1";
+        QTest::newRow("chain goes from its end") << QStringList{"1>2", "2>3"} << "1 0";
+        QTest::newRow("swap parks the first") << QStringList{"a>b", "b>a"} << "p0 1 0";
+        QTest::newRow("rotation of three") << QStringList{"a>b", "b>c", "c>a"} << "p0 2 1 0";
+        QTest::newRow("tail into a cycle") << QStringList{"x>a", "a>b", "b>a"} << "p1 2 1 0";
+        QTest::newRow("unchanged row blocks nothing") << QStringList{"a>b", "b>b"} << "0 1";
+    }
+    void plan()
+    {
+        QFETCH(QStringList, rows);
+        World w;
+        for (const QString &row : rows) {
+            const QStringList parts = row.split(u'>');
+            w.add(parts.at(0), parts.at(1));
+        }
+        QStringList steps;
+        for (const MoveStep &step : planMoves(w.items, BatchMode::RenameInPlace, QString()))
+            steps << (step.kind == MoveStep::Kind::Park ? "p" : "") + QString::number(step.row);
+        QTEST(steps.join(u' '), "steps");
+        for (const MoveStep &step : planMoves(w.items, BatchMode::CopyToFolder, w.dst))
+            QCOMPARE(step.kind, MoveStep::Kind::Place);
+    }
+
+    // Swaps (pairs), chains and rotations of 2, 3 and 1,000 files in every
+    // batch mode land where the preview says, in every conflict mode, with
+    // no number and no temporary name left; undo brings every file back.
+    void cyclesLand_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("count");
+        for (const int mode : {0, 1, 2}) {
+            for (const char *shape : {"swap", "chain", "rotate"}) {
+                for (const int count : {2, 3, 1000})
+                    QTest::addRow("mode %d, %s of %d", mode, shape, count) << mode << QString::fromLatin1(shape) << count;
+            }
+        }
+    }
+    void cyclesLand()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, shape);
+        QFETCH(int, count);
+        for (const int conflict : {0, 1, 2}) {
+            World w;
+            w.options.batchMode = BatchMode(mode);
+            w.options.conflict = ConflictMode(conflict);
+            // Copying into the own folder would keep every source: that is a clash, not a swap.
+            const QString folder = mode == 1 ? w.dst : w.src;
+            w.options.destination = folder;
+            auto fileName = [](int i) { return QStringLiteral("n%1.txt").arg(i); };
+            QMap<QString, QByteArray> expected;
+            for (int i = 0; i < count; ++i) {
+                int to = i;
+                if (shape == u"swap")
+                    to = i % 2 == 0 ? qMin(i + 1, count - 1) : i - 1;
+                else if (shape == u"chain")
+                    to = i + 1;  // the last goes to a free name
+                else
+                    to = (i + 1) % count;
+                w.add(fileName(i), fileName(to), "content " + QByteArray::number(i));
+                expected[fileName(to)] = "content " + QByteArray::number(i);
+            }
+            QCOMPARE(w.run(), QString());
+            QCOMPARE(w.reporter.calls, QStringList{kCompleted});
+            QStringList landed;
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                landed << it.key() + u'=' + QString::fromUtf8(it.value());
+            QCOMPARE(snapshot(folder), landed.join(u';'));
+            for (int i = 0; mode != 1 && i < count; ++i)
+                QCOMPARE(w.items.at(i).originalPath, folder + u'/' + w.items.at(i).newName);
+            w.undo();
+            QStringList back;
+            for (int i = 0; i < count; ++i)
+                back << fileName(i) + "=content " + QString::number(i);
+            back.sort();
+            QCOMPARE(snapshot(w.src), back.join(u';'));
+        }
+    }
+
+    // A true clash still goes to the conflict mode, also inside a swap.
+    void twoRowsToOneNameStillClash()
+    {
+        World w;
+        w.add("a", "b", "A");
+        w.add("b", "a", "B");
+        w.add("c", "a", "C");
+        QCOMPARE(w.run(), QString());
+        QCOMPARE(snapshot(w.src), "a=B;a (1)=C;b=A");
+        w.undo();
+        QCOMPARE(snapshot(w.src), "a=A;b=B;c=C");
+    }
+
+    // The journal holds the temporary step: the log reads park, place, place.
+    void journalKnowsTheTemporaryName()
+    {
+        World w;
+        w.add("a", "b", "A");
+        w.add("b", "a", "B");
+        QCOMPARE(w.run(), QString());
+        const QStringList lines = QString::fromUtf8(readFile(undoLogPath(w.env.appDataFolder))).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        const QString temp = lines.at(1).section("\",\"", 1).chopped(1);
+        QVERIFY2(temp.startsWith(w.src + "/.morvane-") && temp.endsWith(".swap"), qPrintable(temp));
+        QCOMPARE(lines.at(2), "\"" + w.src + "/b\",\"" + w.src + "/a\"");
+        QCOMPARE(lines.at(3), "\"" + temp + "\",\"" + w.src + "/b\"");
+    }
+
+    // A batch that fails after parking a file puts it back under its own name.
+    void failureAfterParkingGivesTheFileBack()
+    {
+        World w;
+        FaultySystemCalls sys;
+        w.env.sys = &sys;
+        w.add("a", "b", "A");
+        w.add("b", "a", "B");
+        sys.fail("renameat2", 2, EIO);  // the park works, b -> a fails
+        QVERIFY(!w.run().isEmpty());
+        QCOMPARE(snapshot(w.src), "a=A;b=B");
+        w.undo();
+        QCOMPARE(snapshot(w.src), "a=A;b=B");
+    }
+
+    void confirmation()
+    {
+        World w;
+        writeFile(w.src + "/t", "outside");
+        w.add("a", "b");
+        w.add("b", "a");
+        w.add("c", "t");
+        w.add("d", "d");
+        w.options.conflict = ConflictMode::AutoNumber;
+        QCOMPARE(batchConfirmationText(checkPreview(w.items, w.options), w.options),
+                 "Proceed to rename files as shown in the preview?\n\n3 file(s) will be renamed.\n"
+                 "1 file(s) keep their name.\n1 clash(es) will get a number.");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreflight)
+#include "test_preflight.moc"
