@@ -14,6 +14,7 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
+#include <exiv2/webpimage.hpp>
 
 namespace morvane {
 
@@ -49,7 +50,7 @@ private:
             try {
                 Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
                     reinterpret_cast<const Exiv2::byte *>(segments.constData()), long(segments.size()));
-                if (!image.get())
+                if (!image.get() || image->imageType() != Exiv2::ImageType::jpeg)
                     return;
                 image->readMetadata();
                 iptc = image->iptcData();
@@ -324,10 +325,35 @@ void readJpegSegments(ByteSource &source, PhotoMetadata::Data *data)
         kept.append("\xFF\xD9", 2);
 }
 
+// The picture formats whose metadata we read. Opening sniffs the content
+// whatever the extension, and Exiv2's video decoders (ASF, Matroska, RIFF,
+// QuickTime) can loop forever on a few crafted bytes: they never get the file.
+bool isReadablePictureType(int type)
+{
+    switch (type) {
+    case Exiv2::ImageType::jpeg:
+    case Exiv2::ImageType::exv:
+    case Exiv2::ImageType::crw:
+    case Exiv2::ImageType::tiff: // also DNG, NEF, ARW, PEF, SRW
+    case Exiv2::ImageType::mrw:
+    case Exiv2::ImageType::png:
+    case Exiv2::ImageType::cr2:
+    case Exiv2::ImageType::raf:
+    case Exiv2::ImageType::orf:
+    case Exiv2::ImageType::rw2:
+    case Exiv2::ImageType::psd:
+    case Exiv2::ImageType::jp2:
+    case Exiv2::ImageType::webp:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Any picture Exiv2 reads, as a whole image object.
 std::shared_ptr<PhotoMetadata::Data> readImage(Exiv2::Image::AutoPtr image)
 {
-    if (!image.get())
+    if (!image.get() || !isReadablePictureType(image->imageType()))
         return {};
     image->readMetadata();
     auto data = std::make_shared<PhotoMetadata::Data>();

@@ -52,7 +52,7 @@ for entry in "${targets[@]}"; do
   [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
   set +e
   "$build/tests/fuzz/$name" "$corpus" "$seeds" "${dict[@]}" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="$build/artifacts/$name-" -print_final_stats=1 >"$log" 2>&1
   status=$?
   set -e

@@ -56,6 +56,14 @@ QByteArray stderrOf(Fn run)
     return text;
 }
 
+QByteArray readFixture(const QString &name)
+{
+    QFile in(QStringLiteral(MORVANE_FIXTURES "/") + name);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return in.readAll();
+}
+
 class QuietReporter : public Reporter {
 public:
     void information(const QString &) override {}
@@ -327,6 +335,9 @@ private slots:
             {"cut.ogg", minimalOggVorbis().left(40)},
             {"noise.ogg", QByteArray(3000, 'O')},
             {"notes.txt", "just text"},
+            // Begins like an ASF video: Exiv2's video decoder looped forever on it.
+            {"asf-hang.jpg", readFixture("media/asf-hang.bin")},
+            {"asf-hang.wmv", readFixture("media/asf-hang.bin")},
         };
         for (const auto &[name, bytes] : files) {
             QVERIFY(writeBytes(path(name), bytes));
