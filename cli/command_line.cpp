@@ -30,8 +30,6 @@ namespace morvane {
 
 namespace {
 
-const QLatin1StringView kCliSwitch("cli");
-
 // Nothing at path: a path that cannot be looked at (a folder on the way
 // that cannot be searched) is not missing, it is unreadable.
 bool isMissing(const QString &path)
@@ -41,31 +39,24 @@ bool isMissing(const QString &path)
 }
 
 // Usage faults that need the file system or more than one argument.
-QStringList runFaults(const CommandLineArgs &args, bool quiet)
+QStringList runFaults(const CommandLineRequest &request, bool quiet)
 {
-    QStringList faults = args.faults;
-    bool undo = hasSwitch(args.switchesAndOptions, QLatin1StringView("undo"));
-    if (undo && hasSwitch(args.switchesAndOptions, QLatin1StringView("dryrun")))
+    QStringList faults = request.faults;
+    if (request.undo && request.dryRun)
         faults.append(QCoreApplication::translate(
             "CommandLine", "/undo cannot be combined with /dryrun: an undo cannot be tried out."));
-    if (undo && !args.paths.isEmpty())
+    if (request.undo && !request.paths.isEmpty())
         faults.append(QCoreApplication::translate(
             "CommandLine", "/undo takes no files or folders: it reverts the last batch from its undo log."));
-    if (hasSwitch(args.switchesAndOptions, QLatin1StringView("descending"))
-        && !findOptionValue(args.switchesAndOptions, QLatin1StringView("sort")))
+    if (request.descending && !request.sort)
         faults.append(QCoreApplication::translate("CommandLine", "/descending needs /sort=name, date or size."));
-    const bool history = hasSwitch(args.switchesAndOptions, QLatin1StringView("undo-history"));
-    if (history && (undo || !args.paths.isEmpty()))
+    if (request.undoHistory && (request.undo || !request.paths.isEmpty()))
         faults.append(QCoreApplication::translate(
             "CommandLine", "/undo-history only lists the batches that can be undone: give it nothing else."));
-    undo = undo || history;
-    if (const auto onError = findOptionValue(args.switchesAndOptions, QLatin1StringView("onError"));
-        onError && !asciiEqualsIgnoreCase(*onError, u"stop") && !asciiEqualsIgnoreCase(*onError, u"skip"))
-        faults.append(
-            QCoreApplication::translate("CommandLine", "/onError takes stop or skip, not \"%1\".").arg(*onError));
-    if (quiet && !undo && args.paths.isEmpty())
+    const bool undo = request.undo || request.undoHistory;
+    if (quiet && !undo && request.paths.isEmpty())
         faults.append(QCoreApplication::translate("CommandLine", "No files or folders given."));
-    for (const QString &path : args.paths) {
+    for (const QString &path : request.paths) {
         const QString absolute = absoluteCleanPath(path);
         if (!isExactLocalPath(absolute))
             faults.append(inexactPathMessage(path) + QLatin1Char('.'));
@@ -75,76 +66,54 @@ QStringList runFaults(const CommandLineArgs &args, bool quiet)
     return faults;
 }
 
-// The preset keys given as options (checked by the parser); returns the fields set.
-QList<const OptionField *> applyKeyOptions(const QStringList &a, OptionPanel &o)
+// The preset keys given as options (checked by the parser).
+void applyKeyOptions(const CommandLineRequest &request, OptionPanel &o)
 {
-    QList<const OptionField *> set;
-    for (const OptionField &field : optionFields()) {
-        if (!keyOptionField(QString(field.key)))
-            continue;
-        const std::optional<QString> value = findOptionValue(a, field.key);
-        if (!value)
-            continue;
-        set.append(&field);
+    for (const PresetKeyValue &key : request.presetKeys) {
+        const OptionField &field = *key.field;
         switch (field.kind) {
         case OptionKind::Text:
         case OptionKind::Number:
-            o.*field.text = *value;
+            o.*field.text = key.value;
             break;
         case OptionKind::Check:
-            o.*field.check = checkOptionValue(*value).value_or(false);
+            o.*field.check = checkOptionValue(key.value).value_or(false);
             break;
         case OptionKind::Choice:
-            field.setChoiceIndex(o, choiceOptionIndex(field, *value).value_or(-1));
+            field.setChoiceIndex(o, choiceOptionIndex(field, key.value).value_or(-1));
             break;
         }
     }
-    return set;
 }
 
 // keepAbsent: a preset was loaded, so absent options keep its values. A value
 // that a preset key set (--regex=true, --changeExt=true) is kept the same way.
-void applyOptions(const QStringList &a, bool keepAbsent, const QList<const OptionField *> &keySet, OptionPanel &o)
+void applyOptions(const CommandLineRequest &r, bool keepAbsent, OptionPanel &o)
 {
-    auto keyGiven = [&keySet](const char *key) {
-        return std::any_of(keySet.begin(), keySet.end(), [key](const OptionField *f) { return f->key == key; });
+    auto keyGiven = [&r](const char *key) {
+        return std::any_of(r.presetKeys.begin(), r.presetKeys.end(),
+                           [key](const PresetKeyValue &k) { return k.field->key == key; });
     };
-    o.pattern = optionValue(a, QLatin1StringView("pattern"), o.pattern);
-    o.counterStart = optionValue(a, QLatin1StringView("start"), o.counterStart);
-    o.digits = optionValue(a, QLatin1StringView("digits"), o.digits);
-    const QString caseValue = optionValue(a, QLatin1StringView("case"), QString());
-    if (!caseValue.isEmpty()) {
-        if (asciiEqualsIgnoreCase(caseValue, u"lower"))
-            o.caseChange = CaseChange::Lower;
-        else if (asciiEqualsIgnoreCase(caseValue, u"upper"))
-            o.caseChange = CaseChange::Upper;
-        else if (asciiEqualsIgnoreCase(caseValue, u"title"))
-            o.caseChange = CaseChange::Title;
-        else
-            o.caseChange = CaseChange::Unchanged;
-    }
+    o.pattern = r.pattern.value_or(o.pattern);
+    o.counterStart = r.start.value_or(o.counterStart);
+    o.digits = r.digits.value_or(o.digits);
+    o.caseChange = r.caseChange.value_or(o.caseChange);
     // Without a preset an absent option resets its value; with one it keeps the preset's.
-    o.find = optionValue(a, QLatin1StringView("find"), keepAbsent ? o.find : QString());
-    o.replace = optionValue(a, QLatin1StringView("replace"), keepAbsent ? o.replace : QString());
-    o.regex = hasSwitch(a, QLatin1StringView("regex")) || ((keepAbsent || keyGiven("regex")) && o.regex);
-    if (const auto newExt = findOptionValue(a, QLatin1StringView("newext"))) {
-        o.changeExt = !newExt->isEmpty();
-        o.newExt = *newExt;
+    o.find = r.find.value_or(keepAbsent ? o.find : QString());
+    o.replace = r.replace.value_or(keepAbsent ? o.replace : QString());
+    o.regex = r.regex || ((keepAbsent || keyGiven("regex")) && o.regex);
+    if (r.newExt) {
+        o.changeExt = !r.newExt->isEmpty();
+        o.newExt = *r.newExt;
     } else if (!keepAbsent) {
         if (!keyGiven("changeExt"))
             o.changeExt = false;
         o.newExt.clear();
     }
-    if (const auto conflict = findOptionValue(a, QLatin1StringView("conflict"))) {
-        if (asciiEqualsIgnoreCase(*conflict, u"skip"))
-            o.conflict = ConflictMode::Skip;
-        else if (asciiEqualsIgnoreCase(*conflict, u"overwrite"))
-            o.conflict = ConflictMode::Overwrite;
-        else
-            o.conflict = ConflictMode::AutoNumber;
-    } else if (!keepAbsent) {
+    if (r.conflict)
+        o.conflict = *r.conflict;
+    else if (!keepAbsent)
         o.conflict = ConflictMode::AutoNumber;
-    }
 }
 
 } // namespace
@@ -213,52 +182,48 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
                 .arg(unreadable.join(QLatin1Char('\n'))));
 }
 
-CommandLineOutcome runCommandLine(const CommandLineArgs &args, CommandLineContext &context,
+CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLineContext &context,
                                   const CommandLineHooks &hooks)
 {
-    const QStringList &a = args.switchesAndOptions;
-    if (!hasSwitch(a, kCliSwitch))
+    if (!request.cli)
         return CommandLineOutcome::NotCli;
-    const QStringList faults = runFaults(args, hooks.quiet);
+    const QStringList faults = runFaults(request, hooks.quiet);
     if (!faults.isEmpty()) {
         if (hooks.usageFault)
             hooks.usageFault(faults);
         return CommandLineOutcome::UsageFault;
     }
 
-    const std::optional<QString> preset = findOptionValue(a, QLatin1StringView("preset"));
-    if (preset)
-        loadPreset(absoluteCleanPath(*preset), context.options);
-    const QList<const OptionField *> keySet = applyKeyOptions(a, context.options);
-    applyOptions(a, preset.has_value(), keySet, context.options);
+    if (request.preset)
+        loadPreset(absoluteCleanPath(*request.preset), context.options);
+    applyKeyOptions(request, context.options);
+    applyOptions(request, request.preset.has_value(), context.options);
 
-    if (const auto onError = findOptionValue(a, QLatin1StringView("onError")))
-        context.batchEnvironment.onError = asciiEqualsIgnoreCase(*onError, u"skip") ? OnError::Skip : OnError::Stop;
-    if (hasSwitch(a, QLatin1StringView("undo-history"))) {
+    if (request.onError)
+        context.batchEnvironment.onError = *request.onError;
+    if (request.undoHistory) {
         const QString appData =
             context.batchEnvironment.appDataFolder.isEmpty() ? appDataFolder() : context.batchEnvironment.appDataFolder;
         context.reporter.information(undoHistoryListing(listUndoHistory(appData)));
         return CommandLineOutcome::Ran;
     }
-    if (hasSwitch(a, QLatin1StringView("undo"))) {
+    if (request.undo) {
         undoLastBatch(context.items, context.reporter, context.batchEnvironment);
         return CommandLineOutcome::Ran;
     }
     // An unattended run hangs on its arguments alone, not on the window's remembered switch.
-    context.folderItems = hasSwitch(a, QLatin1StringView("folders"));
-    const std::optional<QString> sort = findOptionValue(a, QLatin1StringView("sort"));
-    const SortKey sortKey = sort ? sortKeyFromWord(*sort).value_or(SortKey::None) : SortKey::None;
+    context.folderItems = request.folders;
+    const SortKey sortKey = request.sort.value_or(SortKey::None);
     // Without a window no column shows size or date: they are read only for a name or an order that needs them.
     const bool readFacts = !hooks.quiet || patternReadsFileFacts(context.options.pattern) || sortKey == SortKey::Size
         || sortKey == SortKey::Date;
-    addArgumentPaths(args.paths, context, FileMask(optionValue(a, QLatin1StringView("mask"), QString())), hooks.notice,
-                     readFacts);
-    if (sort)
-        sortItems(context.items, sortKey, hasSwitch(a, QLatin1StringView("descending")));
+    addArgumentPaths(request.paths, context, FileMask(request.mask.value_or(QString())), hooks.notice, readFacts);
+    if (request.sort)
+        sortItems(context.items, sortKey, request.descending);
     // With no file there is nothing to execute; the preview has said so.
     if (!buildPreview(context.items, context.options, context.nameContext, context.importedNameList, context.reporter))
         return CommandLineOutcome::Ran;
-    const bool dryRun = hasSwitch(a, QLatin1StringView("dryrun"));
+    const bool dryRun = request.dryRun;
     if (hooks.previewProblem) {
         const PreviewCheck check = checkPreview(context.items, context.options);
         for (int i = 0; check.problems() > 0 && i < check.rows.size(); ++i) {
@@ -277,24 +242,24 @@ CommandLineOutcome runCommandLine(const CommandLineArgs &args, CommandLineContex
 
 bool processCommandLine(const QStringList &arguments, CommandLineContext &context, const QString &folderMask)
 {
-    const CommandLineArgs args = parseCommandLineArgs(arguments);
+    const CommandLineRequest request = parseCommandLineArgs(arguments);
     Reporter &reporter = context.reporter;
     CommandLineHooks hooks;
     hooks.usageFault = [&](const QStringList &faults) { reporter.error(faults.join(QLatin1Char('\n'))); };
     hooks.notice = [&](const QString &text) { reporter.warning(text); };
-    const CommandLineOutcome outcome = runCommandLine(args, context, hooks);
+    const CommandLineOutcome outcome = runCommandLine(request, context, hooks);
     if (outcome != CommandLineOutcome::NotCli)
         return outcome == CommandLineOutcome::Ran;
 
     // A normal start opens what it was given, like a drop: no preview, no batch.
-    if (const auto preset = findOptionValue(args.switchesAndOptions, QLatin1StringView("preset")))
-        loadPreset(absoluteCleanPath(*preset), context.options);
-    applyKeyOptions(args.switchesAndOptions, context.options);
+    if (request.preset)
+        loadPreset(absoluteCleanPath(*request.preset), context.options);
+    applyKeyOptions(request, context.options);
     QStringList existing, missing;
-    for (const QString &path : args.paths)
+    for (const QString &path : request.paths)
         (QFileInfo::exists(absoluteCleanPath(path)) ? existing : missing).append(path);
-    const FileMask mask(optionValue(args.switchesAndOptions, QLatin1StringView("mask"), folderMask));
-    if (hasSwitch(args.switchesAndOptions, QLatin1StringView("folders")))
+    const FileMask mask(request.mask.value_or(folderMask));
+    if (request.folders)
         context.folderItems = true;
     addArgumentPaths(existing, context, mask, hooks.notice);
     if (!missing.isEmpty())

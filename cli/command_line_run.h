@@ -30,7 +30,7 @@ struct CommandLineHooks {
 // arguments, loads "/preset", applies the options in their fixed order, adds
 // the files and folders (through "/mask") and sorts them ("/sort"), then builds the preview and runs the batch (or runs
 // the undo). MorvaneError from the preset, the preview or the batch propagates.
-CommandLineOutcome runCommandLine(const CommandLineArgs &args, CommandLineContext &context,
+CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLineContext &context,
                                   const CommandLineHooks &hooks);
 
 // "row N<TAB>original path<TAB>new name<TAB>problem", rows counted from 1,

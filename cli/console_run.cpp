@@ -105,8 +105,8 @@ QString dryRunLine(const QString &originalPath, const QString &newName)
 
 bool isConsoleRun(int argc, char *argv[])
 {
-    const CommandLineArgs args = parseCommandLineArgs(argumentsOf(argc, argv));
-    return args.help || hasSwitch(args.switchesAndOptions, QLatin1StringView("quiet"));
+    const CommandLineRequest request = parseCommandLineArgs(argumentsOf(argc, argv));
+    return request.help || request.quiet;
 }
 
 int runConsole(int argc, char *argv[], const std::function<void()> &prepare)
@@ -116,7 +116,7 @@ int runConsole(int argc, char *argv[], const std::function<void()> &prepare)
         prepare();
     ConsoleOut out(stdout);
     ConsoleOut err(stderr);
-    const CommandLineArgs args = parseCommandLineArgs(argumentsOf(argc, argv));
+    const CommandLineRequest args = parseCommandLineArgs(argumentsOf(argc, argv));
     if (args.help) {
         out.write(usageText());
         return out.flush() ? 0 : 1;
@@ -127,7 +127,7 @@ int runConsole(int argc, char *argv[], const std::function<void()> &prepare)
         err.write(QCoreApplication::translate("CommandLine", "Try 'morvane --help' for more information.\n"));
         err.flush();
     };
-    if (!hasSwitch(args.switchesAndOptions, QLatin1StringView("cli"))) {
+    if (!args.cli) {
         usageFault({QCoreApplication::translate("CommandLine", "/quiet runs a batch only together with /cli.")});
         return 2;
     }

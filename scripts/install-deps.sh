@@ -29,6 +29,8 @@ packages=(
   # the package's own build
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
   bash-completion ccache
+  # the zsh and fish completions are read by their shells in the packaging test
+  zsh fish
 )
 
 missing=()

@@ -379,110 +379,6 @@ Die vollständige Liste der Fehler: %5</translation>
 %1</translation>
     </message>
     <message>
-        <source>Usage: morvane [FILE|FOLDER...]
-       morvane /cli [/quiet] [OPTIONS] FILE|FOLDER...
-       morvane /cli [/quiet] /undo
-       morvane /cli [/quiet] /undo-history
-
-Renames files in a batch. Without /cli the window opens with the files and
-folders given. With /cli one batch runs without questions: the options are
-applied, the preview is built and the new names are applied.
-
-Switches:
-  /cli             run one batch from the command line
-  /quiet           no window and no message boxes; messages are printed
-                   (information to stdout, warnings and errors to stderr)
-  /dryrun          build the preview only; touch no file. With /quiet the
-                   preview is printed: original path, TAB, new name, one
-                   line per file (TAB, CR, LF and \ written as \t \r \n \\)
-  /regex           find and replace with regular expressions
-  /undo            revert the last batch from its undo log instead; a file
-                   now standing at an old name is never replaced: that file
-                   stays at its new name and its line stays in the log
-  /undo-history    list the batches that can still be undone, newest first
-                   (the last 20; older ones are reverted from the window)
-  /descending      with /sort: the other way round
-  /help, /?        show this text
-
-Options:
-  /pattern=TEXT    name pattern, e.g. {counter}_{name} or {taken:yyyymmdd_hhnnss};
-                   the keywords are listed in the window&apos;s pattern help (the
-                   &quot;?&quot; button beside the pattern)
-  /start=N         first counter value
-  /digits=N        counter digits (1 to 10)
-  /case=lower|upper|title   case of the new names (other: unchanged)
-  /find=TEXT       text to find in the new names
-  /replace=TEXT    its replacement
-  /newext=EXT      new extension (empty: keep the extension)
-  /conflict=skip|overwrite|number   when the target exists (default: number)
-  /preset=FILE     load a preset first; absent options then keep its values
-  /onError=stop|skip   when a file cannot be renamed: stop there (default),
-                   or skip it, go on, and list the failures at the end
-  /sort=name|date|size|none   order of the files before they are numbered:
-                   name as file managers list names (case ignored, numbers
-                   by value), date last written, size in bytes; ties by
-                   name. none (the default) keeps the order given, each
-                   folder&apos;s files in name order
-  /mask=PATTERNS   take only the files of folders that fit one of the
-                   patterns, e.g. &quot;*.jpg;*.png&quot; (* any text, ? one
-                   character, case ignored)
-
-Preset keys, applied after /preset= and before the options above:
-</source>
-        <translation>Aufruf: morvane [DATEI|ORDNER...]
-        morvane /cli [/quiet] [OPTIONEN] DATEI|ORDNER...
-        morvane /cli [/quiet] /undo
-
-Benennt Dateien stapelweise um. Ohne /cli öffnet sich das Fenster mit den
-angegebenen Dateien und Ordnern. Mit /cli läuft ein Stapel ohne Rückfragen:
-die Optionen werden übernommen, die Vorschau erstellt und die neuen Namen
-angewendet.
-
-Schalter:
-  /cli             einen Stapel von der Befehlszeile ausführen
-  /quiet           kein Fenster und keine Meldungsfenster; Meldungen werden
-                   ausgegeben (Hinweise auf stdout, Warnungen und Fehler auf stderr)
-  /dryrun          nur die Vorschau erstellen, keine Datei anfassen. Mit /quiet
-                   wird die Vorschau ausgegeben: ursprünglicher Pfad, TAB, neuer
-                   Name, eine Zeile je Datei (TAB, CR, LF und \ als \t \r \n \\)
-  /regex           Suchen und Ersetzen mit regulären Ausdrücken
-  /undo            stattdessen den letzten Stapel anhand seines Protokolls
-                   zurücknehmen; eine Datei, die jetzt unter einem alten Namen
-                   steht, wird nie ersetzt: die Datei des Stapels bleibt unter
-                   ihrem neuen Namen und ihre Zeile im Protokoll
-  /undo-history    die Stapel auflisten, die sich noch zurücknehmen lassen,
-                   neueste zuerst (die letzten 20; ältere im Fenster)
-  /descending      mit /sort: in umgekehrter Reihenfolge
-  /help, /?        diesen Text anzeigen
-
-Optionen:
-  /pattern=TEXT    Namensmuster, z. B. {counter}_{name} oder {taken:yyyymmdd_hhnnss};
-                   die Schlüsselwörter stehen in der Musterhilfe des Fensters
-                   (die Schaltfläche „?“ neben dem Muster)
-  /start=N         erster Zählerwert
-  /digits=N        Stellen des Zählers (1 bis 10)
-  /case=lower|upper|title   Groß-/Kleinschreibung der neuen Namen (sonst: unverändert)
-  /find=TEXT       in den neuen Namen zu suchender Text
-  /replace=TEXT    sein Ersatz
-  /newext=EXT      neue Endung (leer: Endung behalten)
-  /conflict=skip|overwrite|number   wenn das Ziel existiert (Standard: number)
-  /preset=DATEI    zuerst eine Vorlage laden; fehlende Optionen behalten dann ihre Werte
-  /onError=stop|skip   wenn eine Datei nicht umbenannt werden kann: dort anhalten
-                   (Standard) oder sie überspringen, weitermachen und die
-                   Fehler am Ende auflisten
-  /sort=name|date|size|none   Reihenfolge der Dateien, bevor sie nummeriert werden:
-                   name wie Dateimanager Namen ordnen (Groß-/Kleinschreibung
-                   egal, Zahlen nach Wert), date zuletzt geschrieben, size in
-                   Bytes; Gleichstand nach Name. none (Standard) behält die
-                   angegebene Reihenfolge, die Dateien jedes Ordners nach Name
-  /mask=MUSTER     nur die Dateien von Ordnern nehmen, die zu einem der Muster
-                   passen, z. B. &quot;*.jpg;*.png&quot; (* beliebiger Text, ? ein
-                   Zeichen, Groß-/Kleinschreibung egal)
-
-Vorlagenschlüssel, angewendet nach /preset= und vor den Optionen oben:
-</translation>
-    </message>
-    <message>
         <source>
 Every switch and option may also be written as --name or --name=value, in
 any letter case. Other arguments are files (added) and folders (their files
@@ -514,20 +410,199 @@ Rückgabewert: 0 erledigt, 1 ein Fehler oder eine Warnung hat den Lauf beendet,
 </translation>
     </message>
     <message>
-        <source>
-Folders as items:
-  /folders         rename the folders given themselves, not their files
-                   (with --includeSubfolders=true every folder below them
-                   too; the deepest are renamed first). Folders are renamed
-                   in place only: copy and move refuse them.
+        <source>run one batch from the command line</source>
+        <translation>einen Stapel von der Befehlszeile ausführen</translation>
+    </message>
+    <message>
+        <source>no window and no message boxes; messages are printed
+(information to stdout, warnings and errors to stderr)</source>
+        <translation>kein Fenster und keine Meldungsfenster; Meldungen werden
+ausgegeben (Hinweise auf stdout, Warnungen und Fehler auf stderr)</translation>
+    </message>
+    <message>
+        <source>build the preview only; touch no file. With /quiet the
+preview is printed: original path, TAB, new name, one
+line per file (TAB, CR, LF and \ written as \t \r \n \\)</source>
+        <translation>nur die Vorschau erstellen, keine Datei anfassen. Mit /quiet
+wird die Vorschau ausgegeben: ursprünglicher Pfad, TAB, neuer
+Name, eine Zeile je Datei (TAB, CR, LF und \ als \t \r \n \\)</translation>
+    </message>
+    <message>
+        <source>find and replace with regular expressions</source>
+        <translation>Suchen und Ersetzen mit regulären Ausdrücken</translation>
+    </message>
+    <message>
+        <source>revert the last batch from its undo log instead; a file
+now standing at an old name is never replaced: that file
+stays at its new name and its line stays in the log</source>
+        <translation>stattdessen den letzten Stapel anhand seines Protokolls
+zurücknehmen; eine Datei, die jetzt unter einem alten Namen
+steht, wird nie ersetzt: die Datei des Stapels bleibt unter
+ihrem neuen Namen und ihre Zeile im Protokoll</translation>
+    </message>
+    <message>
+        <source>list the batches that can still be undone, newest first
+(the last 20; older ones are reverted from the window)</source>
+        <translation>die Stapel auflisten, die sich noch zurücknehmen lassen,
+neueste zuerst (die letzten 20; ältere im Fenster)</translation>
+    </message>
+    <message>
+        <source>with /sort: the other way round</source>
+        <translation>mit /sort: in umgekehrter Reihenfolge</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>diesen Text anzeigen</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>name pattern, e.g. {counter}_{name} or {taken:yyyymmdd_hhnnss};
+the keywords are listed in the window&apos;s pattern help (the
+&quot;?&quot; button beside the pattern)</source>
+        <translation>Namensmuster, z. B. {counter}_{name} oder {taken:yyyymmdd_hhnnss};
+die Schlüsselwörter stehen in der Musterhilfe des Fensters
+(die Schaltfläche „?“ neben dem Muster)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>first counter value</source>
+        <translation>erster Zählerwert</translation>
+    </message>
+    <message>
+        <source>counter digits (1 to 10)</source>
+        <translation>Stellen des Zählers (1 bis 10)</translation>
+    </message>
+    <message>
+        <source>lower|upper|title</source>
+        <translation>lower|upper|title</translation>
+    </message>
+    <message>
+        <source>case of the new names (other: unchanged)</source>
+        <translation>Groß-/Kleinschreibung der neuen Namen (sonst: unverändert)</translation>
+    </message>
+    <message>
+        <source>text to find in the new names</source>
+        <translation>in den neuen Namen zu suchender Text</translation>
+    </message>
+    <message>
+        <source>its replacement</source>
+        <translation>sein Ersatz</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>EXT</translation>
+    </message>
+    <message>
+        <source>new extension (empty: keep the extension)</source>
+        <translation>neue Endung (leer: Endung behalten)</translation>
+    </message>
+    <message>
+        <source>skip|overwrite|number</source>
+        <translation>skip|overwrite|number</translation>
+    </message>
+    <message>
+        <source>when the target exists (default: number)</source>
+        <translation>wenn das Ziel existiert (Standard: number)</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>load a preset first; absent options then keep its values</source>
+        <translation>zuerst eine Vorlage laden; fehlende Optionen behalten dann ihre Werte</translation>
+    </message>
+    <message>
+        <source>stop|skip</source>
+        <translation>stop|skip</translation>
+    </message>
+    <message>
+        <source>when a file cannot be renamed: stop there (default),
+or skip it, go on, and list the failures at the end</source>
+        <translation>wenn eine Datei nicht umbenannt werden kann: dort anhalten
+(Standard) oder sie überspringen, weitermachen und die
+Fehler am Ende auflisten</translation>
+    </message>
+    <message>
+        <source>name|date|size|none</source>
+        <translation>name|date|size|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes; ties by
+name. none (the default) keeps the order given, each
+folder&apos;s files in name order</source>
+        <translation>Reihenfolge der Dateien, bevor sie nummeriert werden:
+name wie Dateimanager Namen ordnen (Groß-/Kleinschreibung
+egal, Zahlen nach Wert), date zuletzt geschrieben, size in
+Bytes; Gleichstand nach Name. none (Standard) behält die
+angegebene Reihenfolge, die Dateien jedes Ordners nach Name</translation>
+    </message>
+    <message>
+        <source>PATTERNS</source>
+        <translation>MUSTER</translation>
+    </message>
+    <message>
+        <source>take only the files of folders that fit one of the
+patterns, e.g. &quot;*.jpg;*.png&quot; (* any text, ? one
+character, case ignored)</source>
+        <translation>nur die Dateien von Ordnern nehmen, die zu einem der Muster
+passen, z. B. &quot;*.jpg;*.png&quot; (* beliebiger Text, ? ein
+Zeichen, Groß-/Kleinschreibung egal)</translation>
+    </message>
+    <message>
+        <source>rename the folders given themselves, not their files
+(with --includeSubfolders=true every folder below them
+too; the deepest are renamed first). Folders are renamed
+in place only: copy and move refuse them.</source>
+        <translation>die angegebenen Ordner selbst umbenennen, nicht ihre Dateien
+(mit --includeSubfolders=true auch jeden Ordner darunter;
+die tiefsten zuerst). Ordner werden nur an Ort und Stelle
+umbenannt: Kopieren und Verschieben lehnen sie ab.</translation>
+    </message>
+    <message>
+        <source>Usage: morvane [FILE|FOLDER...]
+       morvane /cli [/quiet] [OPTIONS] FILE|FOLDER...
+       morvane /cli [/quiet] /undo
+       morvane /cli [/quiet] /undo-history
+
+Renames files in a batch. Without /cli the window opens with the files and
+folders given. With /cli one batch runs without questions: the options are
+applied, the preview is built and the new names are applied.
 </source>
-        <translation>
-Ordner als Einträge:
-  /folders         die angegebenen Ordner selbst umbenennen, nicht ihre Dateien
-                   (mit --includeSubfolders=true auch jeden Ordner darunter;
-                   die tiefsten zuerst). Ordner werden nur an Ort und Stelle
-                   umbenannt: Kopieren und Verschieben lehnen sie ab.
+        <translation>Aufruf: morvane [DATEI|ORDNER...]
+        morvane /cli [/quiet] [OPTIONEN] DATEI|ORDNER...
+        morvane /cli [/quiet] /undo
+        morvane /cli [/quiet] /undo-history
+
+Benennt Dateien stapelweise um. Ohne /cli öffnet sich das Fenster mit den
+angegebenen Dateien und Ordnern. Mit /cli läuft ein Stapel ohne Rückfragen:
+die Optionen werden übernommen, die Vorschau erstellt und die neuen Namen
+angewendet.
 </translation>
+    </message>
+    <message>
+        <source>Switches:</source>
+        <translation>Schalter:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Folders as items:</source>
+        <translation>Ordner als Einträge:</translation>
+    </message>
+    <message>
+        <source>Preset keys, applied after /preset= and before the options above:</source>
+        <translation>Vorlagenschlüssel, angewendet nach /preset= und vor den Optionen oben:</translation>
     </message>
 </context>
 <context>

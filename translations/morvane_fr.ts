@@ -379,111 +379,6 @@ La liste complète des échecs : %5</translation>
 %1</translation>
     </message>
     <message>
-        <source>Usage: morvane [FILE|FOLDER...]
-       morvane /cli [/quiet] [OPTIONS] FILE|FOLDER...
-       morvane /cli [/quiet] /undo
-       morvane /cli [/quiet] /undo-history
-
-Renames files in a batch. Without /cli the window opens with the files and
-folders given. With /cli one batch runs without questions: the options are
-applied, the preview is built and the new names are applied.
-
-Switches:
-  /cli             run one batch from the command line
-  /quiet           no window and no message boxes; messages are printed
-                   (information to stdout, warnings and errors to stderr)
-  /dryrun          build the preview only; touch no file. With /quiet the
-                   preview is printed: original path, TAB, new name, one
-                   line per file (TAB, CR, LF and \ written as \t \r \n \\)
-  /regex           find and replace with regular expressions
-  /undo            revert the last batch from its undo log instead; a file
-                   now standing at an old name is never replaced: that file
-                   stays at its new name and its line stays in the log
-  /undo-history    list the batches that can still be undone, newest first
-                   (the last 20; older ones are reverted from the window)
-  /descending      with /sort: the other way round
-  /help, /?        show this text
-
-Options:
-  /pattern=TEXT    name pattern, e.g. {counter}_{name} or {taken:yyyymmdd_hhnnss};
-                   the keywords are listed in the window&apos;s pattern help (the
-                   &quot;?&quot; button beside the pattern)
-  /start=N         first counter value
-  /digits=N        counter digits (1 to 10)
-  /case=lower|upper|title   case of the new names (other: unchanged)
-  /find=TEXT       text to find in the new names
-  /replace=TEXT    its replacement
-  /newext=EXT      new extension (empty: keep the extension)
-  /conflict=skip|overwrite|number   when the target exists (default: number)
-  /preset=FILE     load a preset first; absent options then keep its values
-  /onError=stop|skip   when a file cannot be renamed: stop there (default),
-                   or skip it, go on, and list the failures at the end
-  /sort=name|date|size|none   order of the files before they are numbered:
-                   name as file managers list names (case ignored, numbers
-                   by value), date last written, size in bytes; ties by
-                   name. none (the default) keeps the order given, each
-                   folder&apos;s files in name order
-  /mask=PATTERNS   take only the files of folders that fit one of the
-                   patterns, e.g. &quot;*.jpg;*.png&quot; (* any text, ? one
-                   character, case ignored)
-
-Preset keys, applied after /preset= and before the options above:
-</source>
-        <translation>Usage : morvane [FICHIER|DOSSIER...]
-        morvane /cli [/quiet] [OPTIONS] FICHIER|DOSSIER...
-        morvane /cli [/quiet] /undo
-
-Renomme des fichiers par lot. Sans /cli, la fenêtre s&apos;ouvre avec les fichiers
-et dossiers indiqués. Avec /cli, un lot s&apos;exécute sans question : les options
-sont appliquées, l&apos;aperçu est construit et les nouveaux noms sont appliqués.
-
-Commutateurs :
-  /cli             exécuter un lot depuis la ligne de commande
-  /quiet           ni fenêtre ni boîte de message ; les messages sont affichés
-                   (informations sur stdout, avertissements et erreurs sur stderr)
-  /dryrun          construire seulement l&apos;aperçu, sans toucher aucun fichier. Avec
-                   /quiet, l&apos;aperçu est affiché : chemin d&apos;origine, TAB, nouveau
-                   nom, une ligne par fichier (TAB, CR, LF et \ écrits \t \r \n \\)
-  /regex           rechercher et remplacer avec des expressions régulières
-  /undo            annuler plutôt le dernier lot grâce à son journal ; un
-                   fichier qui occupe maintenant un ancien nom n&apos;est jamais
-                   remplacé : le fichier du lot garde son nouveau nom et sa
-                   ligne reste dans le journal
-  /undo-history    lister les lots qui peuvent encore être annulés, du plus
-                   récent au plus ancien (les 20 derniers ; les plus anciens
-                   s&apos;annulent depuis la fenêtre)
-  /descending      avec /sort : dans l&apos;ordre inverse
-  /help, /?        afficher ce texte
-
-Options :
-  /pattern=TEXTE   modèle de nom, p. ex. {counter}_{name} ou {taken:yyyymmdd_hhnnss} ;
-                   les mots-clés figurent dans l&apos;aide du modèle de la fenêtre
-                   (le bouton « ? » à côté du modèle)
-  /start=N         première valeur du compteur
-  /digits=N        chiffres du compteur (1 à 10)
-  /case=lower|upper|title   casse des nouveaux noms (autre : inchangée)
-  /find=TEXTE      texte à rechercher dans les nouveaux noms
-  /replace=TEXTE   son remplacement
-  /newext=EXT      nouvelle extension (vide : garder l&apos;extension)
-  /conflict=skip|overwrite|number   si la cible existe (par défaut : number)
-  /preset=FICHIER  charger d&apos;abord un préréglage ; les options absentes gardent alors ses valeurs
-  /onError=stop|skip   quand un fichier ne peut pas être renommé : s&apos;arrêter là
-                   (par défaut), ou l&apos;ignorer, continuer et lister les échecs
-                   à la fin
-  /sort=name|date|size|none   ordre des fichiers avant leur numérotation :
-                   name comme les gestionnaires de fichiers classent les noms
-                   (casse ignorée, nombres selon leur valeur), date de dernière
-                   écriture, size en octets ; à égalité, par nom. none (par
-                   défaut) garde l&apos;ordre donné, les fichiers de chaque dossier
-                   par nom
-  /mask=MOTIFS     ne prendre que les fichiers des dossiers qui répondent à l&apos;un
-                   des motifs, p. ex. &quot;*.jpg;*.png&quot; (* n&apos;importe quel texte,
-                   ? un caractère, casse ignorée)
-
-Clés de préréglage, appliquées après /preset= et avant les options ci-dessus :
-</translation>
-    </message>
-    <message>
         <source>
 Every switch and option may also be written as --name or --name=value, in
 any letter case. Other arguments are files (added) and folders (their files
@@ -514,20 +409,200 @@ Code de sortie : 0 terminé, 1 une erreur ou un avertissement a arrêté l&apos;
 </translation>
     </message>
     <message>
-        <source>
-Folders as items:
-  /folders         rename the folders given themselves, not their files
-                   (with --includeSubfolders=true every folder below them
-                   too; the deepest are renamed first). Folders are renamed
-                   in place only: copy and move refuse them.
+        <source>run one batch from the command line</source>
+        <translation>exécuter un lot depuis la ligne de commande</translation>
+    </message>
+    <message>
+        <source>no window and no message boxes; messages are printed
+(information to stdout, warnings and errors to stderr)</source>
+        <translation>ni fenêtre ni boîte de message ; les messages sont affichés
+(informations sur stdout, avertissements et erreurs sur stderr)</translation>
+    </message>
+    <message>
+        <source>build the preview only; touch no file. With /quiet the
+preview is printed: original path, TAB, new name, one
+line per file (TAB, CR, LF and \ written as \t \r \n \\)</source>
+        <translation>construire seulement l&apos;aperçu, sans toucher aucun fichier. Avec
+/quiet, l&apos;aperçu est affiché : chemin d&apos;origine, TAB, nouveau
+nom, une ligne par fichier (TAB, CR, LF et \ écrits \t \r \n \\)</translation>
+    </message>
+    <message>
+        <source>find and replace with regular expressions</source>
+        <translation>rechercher et remplacer avec des expressions régulières</translation>
+    </message>
+    <message>
+        <source>revert the last batch from its undo log instead; a file
+now standing at an old name is never replaced: that file
+stays at its new name and its line stays in the log</source>
+        <translation>annuler plutôt le dernier lot grâce à son journal ; un
+fichier qui occupe maintenant un ancien nom n&apos;est jamais
+remplacé : le fichier du lot garde son nouveau nom et sa
+ligne reste dans le journal</translation>
+    </message>
+    <message>
+        <source>list the batches that can still be undone, newest first
+(the last 20; older ones are reverted from the window)</source>
+        <translation>lister les lots qui peuvent encore être annulés, du plus
+récent au plus ancien (les 20 derniers ; les plus anciens
+s&apos;annulent depuis la fenêtre)</translation>
+    </message>
+    <message>
+        <source>with /sort: the other way round</source>
+        <translation>avec /sort : dans l&apos;ordre inverse</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>afficher ce texte</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>name pattern, e.g. {counter}_{name} or {taken:yyyymmdd_hhnnss};
+the keywords are listed in the window&apos;s pattern help (the
+&quot;?&quot; button beside the pattern)</source>
+        <translation>modèle de nom, p. ex. {counter}_{name} ou {taken:yyyymmdd_hhnnss} ;
+les mots-clés figurent dans l&apos;aide du modèle de la fenêtre
+(le bouton « ? » à côté du modèle)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>first counter value</source>
+        <translation>première valeur du compteur</translation>
+    </message>
+    <message>
+        <source>counter digits (1 to 10)</source>
+        <translation>chiffres du compteur (1 à 10)</translation>
+    </message>
+    <message>
+        <source>lower|upper|title</source>
+        <translation>lower|upper|title</translation>
+    </message>
+    <message>
+        <source>case of the new names (other: unchanged)</source>
+        <translation>casse des nouveaux noms (autre : inchangée)</translation>
+    </message>
+    <message>
+        <source>text to find in the new names</source>
+        <translation>texte à rechercher dans les nouveaux noms</translation>
+    </message>
+    <message>
+        <source>its replacement</source>
+        <translation>son remplacement</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>EXT</translation>
+    </message>
+    <message>
+        <source>new extension (empty: keep the extension)</source>
+        <translation>nouvelle extension (vide : garder l&apos;extension)</translation>
+    </message>
+    <message>
+        <source>skip|overwrite|number</source>
+        <translation>skip|overwrite|number</translation>
+    </message>
+    <message>
+        <source>when the target exists (default: number)</source>
+        <translation>si la cible existe (par défaut : number)</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>load a preset first; absent options then keep its values</source>
+        <translation>charger d&apos;abord un préréglage ; les options absentes gardent alors ses valeurs</translation>
+    </message>
+    <message>
+        <source>stop|skip</source>
+        <translation>stop|skip</translation>
+    </message>
+    <message>
+        <source>when a file cannot be renamed: stop there (default),
+or skip it, go on, and list the failures at the end</source>
+        <translation>quand un fichier ne peut pas être renommé : s&apos;arrêter là
+(par défaut), ou l&apos;ignorer, continuer et lister les échecs
+à la fin</translation>
+    </message>
+    <message>
+        <source>name|date|size|none</source>
+        <translation>name|date|size|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes; ties by
+name. none (the default) keeps the order given, each
+folder&apos;s files in name order</source>
+        <translation>ordre des fichiers avant leur numérotation :
+name comme les gestionnaires de fichiers classent les noms
+(casse ignorée, nombres selon leur valeur), date de dernière
+écriture, size en octets ; à égalité, par nom. none (par
+défaut) garde l&apos;ordre donné, les fichiers de chaque dossier
+par nom</translation>
+    </message>
+    <message>
+        <source>PATTERNS</source>
+        <translation>MOTIFS</translation>
+    </message>
+    <message>
+        <source>take only the files of folders that fit one of the
+patterns, e.g. &quot;*.jpg;*.png&quot; (* any text, ? one
+character, case ignored)</source>
+        <translation>ne prendre que les fichiers des dossiers qui répondent à l&apos;un
+des motifs, p. ex. &quot;*.jpg;*.png&quot; (* n&apos;importe quel texte,
+? un caractère, casse ignorée)</translation>
+    </message>
+    <message>
+        <source>rename the folders given themselves, not their files
+(with --includeSubfolders=true every folder below them
+too; the deepest are renamed first). Folders are renamed
+in place only: copy and move refuse them.</source>
+        <translation>renommer les dossiers donnés eux-mêmes, pas leurs fichiers
+(avec --includeSubfolders=true aussi chaque dossier en
+dessous ; les plus profonds d&apos;abord). Les dossiers ne sont
+renommés que sur place : copie et déplacement les refusent.</translation>
+    </message>
+    <message>
+        <source>Usage: morvane [FILE|FOLDER...]
+       morvane /cli [/quiet] [OPTIONS] FILE|FOLDER...
+       morvane /cli [/quiet] /undo
+       morvane /cli [/quiet] /undo-history
+
+Renames files in a batch. Without /cli the window opens with the files and
+folders given. With /cli one batch runs without questions: the options are
+applied, the preview is built and the new names are applied.
 </source>
-        <translation>
-Dossiers comme éléments :
-  /folders         renommer les dossiers donnés eux-mêmes, pas leurs fichiers
-                   (avec --includeSubfolders=true aussi chaque dossier en
-                   dessous ; les plus profonds d&apos;abord). Les dossiers ne sont
-                   renommés que sur place : copie et déplacement les refusent.
+        <translation>Usage : morvane [FICHIER|DOSSIER...]
+        morvane /cli [/quiet] [OPTIONS] FICHIER|DOSSIER...
+        morvane /cli [/quiet] /undo
+        morvane /cli [/quiet] /undo-history
+
+Renomme des fichiers par lot. Sans /cli, la fenêtre s&apos;ouvre avec les fichiers
+et dossiers indiqués. Avec /cli, un lot s&apos;exécute sans question : les options
+sont appliquées, l&apos;aperçu est construit et les nouveaux noms sont appliqués.
 </translation>
+    </message>
+    <message>
+        <source>Switches:</source>
+        <translation>Commutateurs :</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Folders as items:</source>
+        <translation>Dossiers comme éléments :</translation>
+    </message>
+    <message>
+        <source>Preset keys, applied after /preset= and before the options above:</source>
+        <translation>Clés de préréglage, appliquées après /preset= et avant les options ci-dessus :</translation>
     </message>
 </context>
 <context>

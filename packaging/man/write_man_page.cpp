@@ -1,12 +1,13 @@
 // Writes the manual page morvane(1) to standard output at build time. The
-// synopsis, switches, options and exit status come from the --help text and
-// the keywords from the pattern help of the window, so the page says what
-// the program says.
+// switches and options come from the command line's own table, the synopsis,
+// notes and exit status from the prose of --help, and the keywords from the
+// pattern help of the window, so the page says what the program says.
 //
 //   write_man_page VERSION DATE > morvane.1
 
 #include "build_config.h"
 #include "cli/command_line_args.h"
+#include "engine/option_fields.h"
 #include "ui/app_texts.h"
 
 #include <QRegularExpression>
@@ -68,19 +69,6 @@ struct Entry {
     QString description;
 };
 
-struct Section {
-    QString heading;
-    QList<Entry> entries;
-};
-
-struct Help {
-    QStringList synopsis;
-    QStringList description; // paragraphs
-    QList<Section> sections; // "Switches:", "Options:"
-    QStringList notes;       // paragraphs after the options
-    QString exitStatus;
-};
-
 QStringList paragraphs(const QStringList &lines)
 {
     QStringList out;
@@ -99,42 +87,15 @@ QStringList paragraphs(const QStringList &lines)
     return out;
 }
 
-Help readHelp(const QString &text)
+// A row of the table as its term ("/sort=name|date|size|none") and its text on one line.
+Entry entryOf(const CommandLineOption &option)
 {
-    static const QRegularExpression entryLine(QStringLiteral("^  (\\S(?:.*?\\S)?)(?: {2,}(.*))?$"));
-    Help help;
-    QStringList lines = text.split(u'\n');
-    QStringList loose; // lines outside any list, in order
-    bool afterLists = false;
-    for (const QString &line : lines) {
-        if (line.startsWith(u"Usage: ")) {
-            help.synopsis.append(line.sliced(7).trimmed());
-        } else if (!help.synopsis.isEmpty() && help.description.isEmpty() && loose.isEmpty()
-                   && line.startsWith(QStringLiteral("       ")) && help.sections.isEmpty()) {
-            help.synopsis.append(line.trimmed());
-        } else if (line.startsWith(u"Exit status: ")) {
-            help.exitStatus = line.sliced(13).trimmed();
-        } else if (!line.startsWith(u' ') && line.endsWith(u':')) {
-            if (help.sections.isEmpty())
-                help.description = paragraphs(loose);
-            loose.clear();
-            help.sections.append({line.chopped(1), {}});
-        } else if (!help.sections.isEmpty() && !afterLists && line.startsWith(QStringLiteral("    "))) {
-            Entry &last = help.sections.last().entries.last();
-            last.description += u' ' + line.trimmed();
-        } else if (const auto m = entryLine.match(line); !help.sections.isEmpty() && !afterLists && m.hasMatch()) {
-            help.sections.last().entries.append({m.captured(1), m.captured(2)});
-        } else {
-            if (!help.sections.isEmpty() && !line.trimmed().isEmpty())
-                afterLists = true;
-            loose.append(line);
-        }
-    }
-    if (help.sections.isEmpty())
-        help.description = paragraphs(loose);
-    else
-        help.notes = paragraphs(loose);
-    return help;
+    QString term = u'/' + option.name;
+    if (option.value)
+        term += u'=' + QString::fromUtf8(option.value);
+    if (!option.alias.isEmpty())
+        term += QStringLiteral(", /") + option.alias;
+    return {term, paragraphs(QString::fromUtf8(option.help).split(u'\n')).join(u' ')};
 }
 
 void print(const QString &line)
@@ -214,7 +175,18 @@ void printKeywords(const QString &patternHelp)
 int main(int argc, char *argv[])
 {
     const QString date = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const Help help = readHelp(usageText());
+    // The "Usage:" lines, then the description.
+    const QStringList intro = usageIntro().split(u'\n');
+    const qsizetype blank = intro.indexOf(QString());
+    QStringList synopsis = intro.first(blank);
+    synopsis.first().remove(0, int(QStringLiteral("Usage: ").size()));
+    for (QString &line : synopsis)
+        line = line.trimmed();
+    const QStringList description = paragraphs(intro.sliced(blank));
+    QStringList notes = paragraphs(usageNotes().split(u'\n'));
+    QString exitStatus;
+    if (!notes.isEmpty() && notes.last().startsWith(QStringLiteral("Exit status: ")))
+        exitStatus = notes.takeLast().sliced(13);
 
     print(QStringLiteral(".TH MORVANE 1 \"%1\" \"Morvane %2\" \"User Commands\"")
               .arg(date, QStringLiteral(MORVANE_VERSION_TEXT)));
@@ -224,14 +196,14 @@ int main(int argc, char *argv[])
     print(QStringLiteral("morvane \\- rename many files at once with patterns, rules and a preview"));
 
     print(QStringLiteral(".SH SYNOPSIS"));
-    for (qsizetype i = 0; i < help.synopsis.size(); ++i) {
+    for (qsizetype i = 0; i < synopsis.size(); ++i) {
         if (i > 0)
             print(QStringLiteral(".br"));
-        print(markUp(help.synopsis[i]));
+        print(markUp(synopsis[i]));
     }
 
     print(QStringLiteral(".SH DESCRIPTION"));
-    printParagraphs(help.description);
+    printParagraphs(description);
     print(QStringLiteral(".PP"));
     print(
         roff(QStringLiteral("In the window, files are collected with a dialog or by dropping files and folders on it, "
@@ -240,14 +212,33 @@ int main(int argc, char *argv[])
                             "and the last one can be undone.")));
 
     print(QStringLiteral(".SH OPTIONS"));
-    for (const Section &section : help.sections) {
-        print(QStringLiteral(".SS ") + roff(section.heading));
-        for (const Entry &entry : section.entries)
-            printTagged(markUp(entry.term), entry.description);
+    auto printSection = [](HelpSection section) {
+        print(QStringLiteral(".SS ") + roff(helpSectionHeading(section).chopped(1)));
+        for (const CommandLineOption &option : commandLineOptions()) {
+            if (option.section == section) {
+                const Entry entry = entryOf(option);
+                printTagged(markUp(entry.term), entry.description);
+            }
+        }
+    };
+    printSection(HelpSection::Switches);
+    printSection(HelpSection::Options);
+    print(QStringLiteral(".SS ") + roff(presetKeysHeading().chopped(1)));
+    QStringList ownOptions;
+    for (const OptionField &field : optionFields()) {
+        if (!keyOptionField(QString(field.key))) {
+            ownOptions.append(field.key);
+            continue;
+        }
+        printTagged(markUp(QStringLiteral("--%1=%2").arg(field.key, presetKeyPlaceholder(field))), QString());
     }
-    if (!help.notes.isEmpty()) {
+    print(QStringLiteral(".PP"));
+    print(roff(QStringLiteral("The preset keys %1 are the options of the same name above.")
+                   .arg(ownOptions.join(QStringLiteral(", ")))));
+    printSection(HelpSection::FolderItems);
+    if (!notes.isEmpty()) {
         print(QStringLiteral(".PP"));
-        printParagraphs(help.notes);
+        printParagraphs(notes);
     }
 
     print(QStringLiteral(".SH KEYWORDS"));
@@ -255,9 +246,9 @@ int main(int argc, char *argv[])
                               "value of the file being renamed.")));
     printKeywords(patternHelpText());
 
-    if (!help.exitStatus.isEmpty()) {
+    if (!exitStatus.isEmpty()) {
         print(QStringLiteral(".SH EXIT STATUS"));
-        printExitStatus(help.exitStatus);
+        printExitStatus(exitStatus);
     }
 
     print(QStringLiteral(".SH ENVIRONMENT"));

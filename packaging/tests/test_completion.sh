@@ -45,7 +45,12 @@ morvane /case=|lower none title upper
 morvane /CASE=ti|title 
 morvane --conflict=o|overwrite 
 morvane /conflict=|number overwrite skip 
-morvane --pa|--pattern= 
+morvane --pa|--padNumbers= --pattern= 
+morvane /pa|/pattern= 
+morvane /sort=|date name none size 
+morvane --batchmode=c|copy 
+morvane --touchModifiedNow=|false true 
+morvane /onE|/onError= 
 morvane /dr|/dryrun 
 morvane /preset=|folder rules.json two words.JSON 
 morvane /preset=fo|folder 

@@ -28,8 +28,8 @@ private slots:
         QTest::newRow("switch with a value") << L{"/cli", "/dryrun=1"} << L{"/cli"} << L{} << 1 << false;
         QTest::newRow("option without a value") << L{"/cli", "/pattern", "--find"} << L{"/cli"} << L{} << 2 << false;
         QTest::newRow("empty value is a value") << L{"/pattern="} << L{"/pattern="} << L{} << 0 << false;
-        QTest::newRow("help spellings") << L{"/?"} << L{} << L{} << 0 << true;
-        QTest::newRow("help double dash") << L{"x", "--HELP"} << L{} << L{"x"} << 0 << true;
+        QTest::newRow("help spellings") << L{"/?"} << L{"/?"} << L{} << 0 << true;
+        QTest::newRow("help double dash") << L{"x", "--HELP"} << L{"/HELP"} << L{"x"} << 0 << true;
         QTest::newRow("preset keys with values, any case")
             << L{"--batchMode=copy", "/REMOVEFIRST=2", "--regex=true", "--destination=~/x"}
             << L{"/batchMode=copy", "/REMOVEFIRST=2", "/regex=true", "/destination=~/x"} << L{} << 0 << false;
@@ -50,8 +50,8 @@ private slots:
         QFETCH(QStringList, paths);
         QFETCH(int, faults);
         QFETCH(bool, help);
-        const CommandLineArgs parsed = parseCommandLineArgs(arguments);
-        QCOMPARE(parsed.switchesAndOptions, options);
+        const CommandLineRequest parsed = parseCommandLineArgs(arguments);
+        QCOMPARE(parsed.recognized, options);
         QCOMPARE(parsed.paths, paths);
         QCOMPARE(parsed.faults.size(), faults);
         QCOMPARE(parsed.help, help);
@@ -60,37 +60,47 @@ private slots:
     void optionValues_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("expected"); // "<absent>" when the default comes back
+        QTest::addColumn<QString>("expected"); // the find text; "<absent>" when not given
         using L = QStringList;
         // clang-format off
-        QTest::newRow("name in upper case") << L{"/PATTERN=x"} << "pattern" << "x";
-        QTest::newRow("empty value") << L{"/pattern="} << "pattern" << "";
-        QTest::newRow("rest after first =") << L{"/find=a=b"} << "find" << "a=b";
-        QTest::newRow("surrounding quotes removed") << L{"/find=\"x y\""} << "find" << "x y";
-        QTest::newRow("every outer quote removed") << L{"/find=\"\"a\"b\"\""} << "find" << "a\"b";
-        QTest::newRow("first one counts") << L{"/find=1", "/FIND=2"} << "find" << "1";
-        QTest::newRow("prefix of a longer name") << L{"/finder=1"} << "find" << "<absent>";
-        QTest::newRow("switch form is not an option") << L{"/find"} << "find" << "<absent>";
-        QTest::newRow("non-ASCII letters are not folded") << L{"/F\u0130ND=1"} << "find" << "<absent>";
+        QTest::newRow("name in upper case") << L{"/FIND=x"} << "x";
+        QTest::newRow("empty value") << L{"/find="} << "";
+        QTest::newRow("rest after first =") << L{"/find=a=b"} << "a=b";
+        QTest::newRow("surrounding quotes removed") << L{"/find=\"x y\""} << "x y";
+        QTest::newRow("every outer quote removed") << L{"/find=\"\"a\"b\"\""} << "a\"b";
+        QTest::newRow("first one counts") << L{"/find=1", "/FIND=2"} << "1";
+        QTest::newRow("prefix of a longer name") << L{"/finder=1"} << "<absent>";
+        QTest::newRow("switch form is not an option") << L{"/find"} << "<absent>";
+        QTest::newRow("non-ASCII letters are not folded") << L{"/F\u0130ND=1"} << "<absent>";
         // clang-format on
     }
     void optionValues()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, name);
         QFETCH(QString, expected);
-        const QByteArray latin = name.toLatin1();
-        QCOMPARE(optionValue(arguments, QLatin1StringView(latin), QStringLiteral("<absent>")), expected);
+        QCOMPARE(parseCommandLineArgs(arguments).find.value_or(QStringLiteral("<absent>")), expected);
     }
 
-    void switches()
+    // Words become typed values once, in the parser; the first option given counts.
+    void typedValues()
     {
-        const QStringList a{"/CLI", "/cli=1", "/regexx", "/Dryrun"};
-        QVERIFY(hasSwitch(a, QLatin1StringView("cli")));
-        QVERIFY(hasSwitch(a, QLatin1StringView("dryrun")));
-        QVERIFY(!hasSwitch(a, QLatin1StringView("regex")));
-        QVERIFY(!hasSwitch({"/cli=1", "-cli", "cli"}, QLatin1StringView("cli")));
+        const CommandLineRequest r =
+            parseCommandLineArgs({"/CLI", "/cli=1", "/regexx", "/Dryrun", "/case=Title", "/case=upper", "/conflict=ask",
+                                  "/sort=Date", "/onError=SKIP", "--batchMode=copy", "--BATCHMODE=move"});
+        QVERIFY(r.cli && r.dryRun && !r.regex && !r.help);
+        QCOMPARE(r.paths, QStringList{"/regexx"});
+        QCOMPARE(r.faults.size(), 1);
+        QCOMPARE(r.caseChange, CaseChange::Title);
+        QCOMPARE(r.conflict, ConflictMode::AutoNumber);
+        QCOMPARE(r.sort, SortKey::Date);
+        QCOMPARE(r.onError, OnError::Skip);
+        QCOMPARE(r.presetKeys.size(), 1);
+        QCOMPARE(r.presetKeys[0].value, QStringLiteral("copy"));
+        // An empty /case= is no case at all; /case=none is "unchanged".
+        QCOMPARE(parseCommandLineArgs({"/case="}).caseChange, std::nullopt);
+        QCOMPARE(parseCommandLineArgs({"/case=none"}).caseChange, CaseChange::Unchanged);
+        QCOMPARE(parseCommandLineArgs({"/onError=skip", "/onError=later"}).faults,
+                 QStringList{"/onError takes stop or skip, not \"later\"."});
     }
 
     void usageListsEverything()

@@ -5,7 +5,6 @@
 #include "cli/command_line_args.h"
 #include "cli/console_run.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -44,24 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QByteArray &part : bytes.split('\0'))
         arguments.append(QString::fromUtf8(part));
 
-    const CommandLineArgs parsed = parseCommandLineArgs(arguments);
+    const CommandLineRequest parsed = parseCommandLineArgs(arguments);
     const qsizetype marker = arguments.indexOf(QStringLiteral("--"));
     const qsizetype markers = marker >= 0 ? 1 : 0;
-    const qsizetype helps = std::count_if(arguments.begin(), marker >= 0 ? arguments.begin() + marker : arguments.end(),
-                                          [](const QString &a) { return parseCommandLineArgs({a}).help; });
-    require(parsed.switchesAndOptions.size() + parsed.paths.size() + parsed.faults.size() + helps + markers
-            == arguments.size());
-    require(parsed.help == (helps > 0));
+    require(parsed.recognized.size() + parsed.paths.size() + parsed.faults.size() + markers == arguments.size());
 
-    const CommandLineArgs again = parseCommandLineArgs(parsed.switchesAndOptions);
-    require(again.switchesAndOptions == parsed.switchesAndOptions);
+    // What was taken parses again to the same request, without paths or faults.
+    CommandLineRequest again = parseCommandLineArgs(parsed.recognized);
     require(again.paths.isEmpty() && again.faults.isEmpty());
+    again.paths = parsed.paths;
+    again.faults = parsed.faults;
+    require(again == parsed);
 
-    for (const char *name : {"pattern", "start", "digits", "case", "find", "replace", "newext", "conflict", "preset"}) {
-        const auto value = findOptionValue(parsed.switchesAndOptions, QLatin1StringView(name));
+    for (const auto &value : {parsed.pattern, parsed.start, parsed.digits, parsed.find, parsed.replace, parsed.newExt,
+                              parsed.preset, parsed.mask})
         if (value)
             require(!value->startsWith(u'"') && !value->endsWith(u'"'));
-    }
 
     const QString path = arguments.value(0);
     // A finished new name holds no control character and no backslash (both become "_").
