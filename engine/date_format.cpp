@@ -2,17 +2,11 @@
 
 #include "engine/ascii.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 namespace {
-
-qsizetype runLength(const QString &s, qsizetype i)
-{
-    qsizetype j = i + 1;
-    while (j < s.size() && s.at(j) == s.at(i))
-        ++j;
-    return j - i;
-}
 
 // A separator is punctuation or a symbol: not a letter, digit, space, mark or
 // invisible format character (Arabic formats carry U+200F beside their "/").
@@ -89,9 +83,9 @@ QString digitsAtLeast(qint64 value, int width)
 }
 
 // Length of an am/pm, a/p or ampm token at i, 0 when none begins there.
-qsizetype amPmTokenLength(const QString &f, qsizetype i)
+qsizetype amPmTokenLength(QStringView f, qsizetype i)
 {
-    const QStringView rest = QStringView(f).mid(i);
+    const QStringView rest = f.sliced(i);
     if (rest.startsWith(u"am/pm", Qt::CaseInsensitive))
         return 5;
     if (rest.startsWith(u"a/p", Qt::CaseInsensitive))
@@ -101,15 +95,23 @@ qsizetype amPmTokenLength(const QString &f, qsizetype i)
     return 0;
 }
 
-qsizetype skipQuoted(const QString &f, qsizetype i)
+qsizetype skipQuoted(QStringView f, qsizetype i)
 {
     const qsizetype close = f.indexOf(f.at(i), i + 1);
     return close < 0 ? f.size() : close + 1;
 }
 
+qsizetype runLength(QStringView s, qsizetype i)
+{
+    qsizetype j = i + 1;
+    while (j < s.size() && s.at(j) == s.at(i))
+        ++j;
+    return j - i;
+}
+
 // Whether the first unquoted "a" after position i, before the next hour
 // token, begins an am/pm token: then an hour before it counts 1-12.
-bool amPmFollows(const QString &f, qsizetype i)
+bool amPmFollows(QStringView f, qsizetype i)
 {
     while (i < f.size()) {
         const char16_t c = f.at(i).unicode();
@@ -126,49 +128,45 @@ bool amPmFollows(const QString &f, qsizetype i)
     return false;
 }
 
-class Formatter {
-public:
-    Formatter(const QDateTime &local, const DateFormatLocale &tables) : m_tables(tables)
-    {
-        const QDate d = local.date();
-        const QTime t = local.time();
-        m_year = d.year();
-        m_month = d.month();
-        m_day = d.day();
-        m_dayOfWeek = d.dayOfWeek();
-        m_hour = t.hour();
-        m_minute = t.minute();
-        m_second = t.second();
-        m_msec = t.msec();
-        if (!d.isValid() || !t.isValid()) {
-            // Only the zero date-time's fields are meaningful here.
-            m_year = 1899, m_month = 12, m_day = 30, m_dayOfWeek = 6;
-            m_hour = m_minute = m_second = m_msec = 0;
-        }
-    }
+} // namespace
 
-    QString format(const QString &format)
-    {
-        Run(format, 0);
-        return m_out;
-    }
-
-private:
-    void Run(const QString &f, int depth);
-    void expand(const QString &f, int depth)
-    {
-        // Locale formats are translated and hold no nested locale formats;
-        // the bound only guards against a surprise.
-        if (depth < 3)
-            Run(f, depth + 1);
-    }
-
-    const DateFormatLocale &m_tables;
-    int m_year, m_month, m_day, m_dayOfWeek, m_hour, m_minute, m_second, m_msec;
-    QString m_out;
+enum class DateFormat::Field : quint8 {
+    Text,       // literal text
+    AmPmPair,   // "am/pm" or "a/p": one of the two texts as written
+    LocaleAmPm, // "ampm": the locale's AM or PM
+    DateSeparator,
+    TimeSeparator,
+    Year2,
+    Year4,
+    Month,
+    MonthShortName,
+    MonthLongName,
+    Day,
+    DayShortName,
+    DayLongName,
+    Hour,
+    Minute,
+    Second,
+    Millisecond,
+    EraYear,
+    EraName,
+    ShortDate, // the locale's formats
+    LongDate,
+    ShortTime,
+    LongTime,
+    DateAndTime, // "c": the short date, and the long time unless it is midnight
 };
 
-void Formatter::Run(const QString &f, int depth)
+namespace {
+
+using Field = DateFormat::Field;
+
+// The one reader of the format language. It tells a handler what it finds,
+// in order: text(run) for literal text, amPm(am, pm) for "am/pm" and "a/p",
+// field(kind, width, twelveHour) for everything else. Which fields a format
+// holds is decided by the format alone, never by the date-time or locale.
+template <typename Handler>
+void parseDateFormat(QStringView f, Handler &h)
 {
     bool afterHour = false; // the last unquoted letter token was an hour: m means minutes
     bool amPmSeen = false;  // an am/pm token came earlier: hours count 1-12
@@ -180,38 +178,32 @@ void Formatter::Run(const QString &f, int depth)
             // A quote that is never closed runs to the end of the format.
             const qsizetype close = f.indexOf(ch, i + 1);
             const qsizetype end = close < 0 ? f.size() : close;
-            m_out += QStringView(f).mid(i + 1, end - (i + 1));
+            h.text(f.sliced(i + 1, end - (i + 1)));
             i = close < 0 ? f.size() : close + 1;
             continue;
         }
         if (c == u'a' || c == u'A') {
             const qsizetype len = amPmTokenLength(f, i);
             if (len > 0) {
-                const bool pm = m_hour >= 12;
                 if (len == 5)
-                    m_out += QStringView(f).mid(pm ? i + 3 : i, 2);
+                    h.amPm(f.sliced(i, 2), f.sliced(i + 3, 2));
                 else if (len == 3)
-                    m_out += f.at(pm ? i + 2 : i);
+                    h.amPm(f.sliced(i, 1), f.sliced(i + 2, 1));
                 else
-                    m_out += pm ? m_tables.pmText : m_tables.amText;
+                    h.field(Field::LocaleAmPm);
                 amPmSeen = true;
                 afterHour = false;
                 i += len;
                 continue;
             }
         }
-        if (c == u'/') {
-            m_out += m_tables.dateSeparator;
-            ++i;
-            continue;
-        }
-        if (c == u':') {
-            m_out += m_tables.timeSeparator;
+        if (c == u'/' || c == u':') {
+            h.field(c == u'/' ? Field::DateSeparator : Field::TimeSeparator);
             ++i;
             continue;
         }
         if (!isAsciiLetter(c)) {
-            m_out += ch;
+            h.text(f.sliced(i, 1));
             if (ch.isLetter())
                 afterHour = false;
             ++i;
@@ -219,88 +211,354 @@ void Formatter::Run(const QString &f, int depth)
         }
 
         const qsizetype run = runLength(f, i);
+        const int oneOrTwo = run == 1 ? 1 : 2;
         bool isHour = false;
         switch (asciiLower(c)) {
         case u'y':
-            m_out += run <= 2 ? digitsAtLeast(qAbs(m_year) % 100, 2) : digitsAtLeast(m_year, 4);
+            h.field(run <= 2 ? Field::Year2 : Field::Year4);
             break;
         case u'm':
             if (afterHour)
-                m_out += digitsAtLeast(m_minute, run == 1 ? 1 : 2);
+                h.field(Field::Minute, oneOrTwo);
             else if (run <= 2)
-                m_out += digitsAtLeast(m_month, int(run));
+                h.field(Field::Month, int(run));
             else
-                m_out += run == 3 ? m_tables.shortMonthNames[m_month - 1] : m_tables.longMonthNames[m_month - 1];
+                h.field(run == 3 ? Field::MonthShortName : Field::MonthLongName);
             break;
         case u'd':
             if (run <= 2)
-                m_out += digitsAtLeast(m_day, int(run));
-            else if (run == 3)
-                m_out += m_tables.shortDayNames[m_dayOfWeek - 1];
-            else if (run == 4)
-                m_out += m_tables.longDayNames[m_dayOfWeek - 1];
+                h.field(Field::Day, int(run));
+            else if (run <= 4)
+                h.field(run == 3 ? Field::DayShortName : Field::DayLongName);
             else
-                expand(run == 5 ? m_tables.shortDateFormat : m_tables.longDateFormat, depth);
+                h.field(run == 5 ? Field::ShortDate : Field::LongDate);
             break;
         case u'a':
             // aaa and aaaa are day names; other runs of "a" are plain letters.
-            if (run == 3)
-                m_out += m_tables.shortDayNames[m_dayOfWeek - 1];
-            else if (run == 4)
-                m_out += m_tables.longDayNames[m_dayOfWeek - 1];
+            if (run == 3 || run == 4)
+                h.field(run == 3 ? Field::DayShortName : Field::DayLongName);
             else
-                m_out += QStringView(f).mid(i, run);
+                h.text(f.sliced(i, run));
             break;
-        case u'h': {
-            int hour = m_hour;
-            if (amPmSeen || amPmFollows(f, i + run)) {
-                hour %= 12;
-                if (hour == 0)
-                    hour = 12;
-            }
-            m_out += digitsAtLeast(hour, run == 1 ? 1 : 2);
+        case u'h':
+            h.field(Field::Hour, oneOrTwo, amPmSeen || amPmFollows(f, i + run));
             isHour = true;
             break;
-        }
         case u'n':
-            m_out += digitsAtLeast(m_minute, run == 1 ? 1 : 2);
+            h.field(Field::Minute, oneOrTwo);
             break;
         case u's':
-            m_out += digitsAtLeast(m_second, run == 1 ? 1 : 2);
+            h.field(Field::Second, oneOrTwo);
             break;
         case u'z':
-            m_out += digitsAtLeast(m_msec, int(qMin<qsizetype>(run, 3)));
+            h.field(Field::Millisecond, int(qMin<qsizetype>(run, 3)));
             break;
         case u't':
-            expand(run == 1 ? m_tables.shortTimeFormat : m_tables.longTimeFormat, depth);
+            h.field(run == 1 ? Field::ShortTime : Field::LongTime);
             break;
         case u'c':
             // c has no longer form: each letter of a run is one c.
-            for (qsizetype k = 0; k < run; ++k) {
-                expand(m_tables.shortDateFormat, depth);
-                if (m_hour != 0 || m_minute != 0 || m_second != 0 || m_msec != 0) {
-                    m_out += u' ';
-                    expand(m_tables.longTimeFormat, depth);
-                }
-            }
+            for (qsizetype k = 0; k < run; ++k)
+                h.field(Field::DateAndTime);
             break;
         // Qt offers no era data, so every locale reads the Gregorian calendar
         // as its one era: e is the year within it (ee at least two digits),
         // g and gg its name "AD" (or "BC" before year 1).
         case u'e':
-            m_out += digitsAtLeast(m_year > 0 ? m_year : -m_year, run == 1 ? 1 : 2);
+            h.field(Field::EraYear, oneOrTwo);
             break;
         case u'g':
-            m_out += m_year > 0 ? QStringLiteral("AD") : QStringLiteral("BC");
+            h.field(Field::EraName);
             break;
         default:
-            m_out += QStringView(f).mid(i, run);
+            h.text(f.sliced(i, run));
             break;
         }
         afterHour = isHour;
         i += run;
     }
 }
+
+} // namespace
+
+// The date-time's fields as the tokens need them.
+struct DateFields {
+    int year, month, day, dayOfWeek, hour, minute, second, msec;
+
+    explicit DateFields(const QDateTime &local)
+    {
+        const QDate d = local.date();
+        const QTime t = local.time();
+        if (!d.isValid() || !t.isValid()) {
+            // Only the zero date-time's fields are meaningful here.
+            year = 1899, month = 12, day = 30, dayOfWeek = 6;
+            hour = minute = second = msec = 0;
+            return;
+        }
+        year = d.year();
+        month = d.month();
+        day = d.day();
+        dayOfWeek = d.dayOfWeek();
+        hour = t.hour();
+        minute = t.minute();
+        second = t.second();
+        msec = t.msec();
+    }
+};
+
+// Turns what the reader finds into tokens; neighbouring texts become one.
+class DateFormatCompiler {
+public:
+    explicit DateFormatCompiler(DateFormat &format) : m_format(format) {}
+
+    void text(QStringView run)
+    {
+        if (run.isEmpty())
+            return;
+        auto &tokens = m_format.m_tokens;
+        if (tokens.empty() || tokens.back().field != Field::Text)
+            tokens.push_back({Field::Text, 0, false, m_format.m_texts.size(), 0});
+        m_format.m_texts += run;
+        tokens.back().length += run.size();
+    }
+    void amPm(QStringView am, QStringView pm)
+    {
+        m_format.m_tokens.push_back({Field::AmPmPair, 0, false, m_format.m_texts.size(), am.size()});
+        m_format.m_texts += am;
+        m_format.m_texts += pm;
+    }
+    void field(Field field, int width = 0, bool twelveHour = false)
+    {
+        m_format.m_tokens.push_back({field, quint8(width), twelveHour, 0, 0});
+    }
+
+private:
+    DateFormat &m_format;
+};
+
+namespace {
+
+qsizetype longestOf(std::initializer_list<qsizetype> lengths)
+{
+    return *std::max_element(lengths.begin(), lengths.end());
+}
+
+template <size_t N>
+qsizetype longestName(const QString (&names)[N])
+{
+    qsizetype longest = 0;
+    for (const QString &name : names)
+        longest = qMax(longest, name.size());
+    return longest;
+}
+
+// Checks a format without a date-time: the longest text it can write in a
+// locale, by the same reader the compiler uses.
+class DateFormatLengthCheck {
+public:
+    DateFormatLengthCheck(const DateFormatLocale &tables, int depth) : m_tables(tables), m_depth(depth) {}
+
+    void text(QStringView run) { m_length += run.size(); }
+    void amPm(QStringView am, QStringView pm) { m_length += qMax(am.size(), pm.size()); }
+    void field(Field field, int width = 0, bool = false)
+    {
+        constexpr qsizetype kNumber = 11; // a year may be any int: a sign and ten digits
+        const DateFormatLocale &t = m_tables;
+        switch (field) {
+        case Field::Text:
+        case Field::AmPmPair:
+            break;
+        case Field::LocaleAmPm:
+            m_length += qMax(t.amText.size(), t.pmText.size());
+            break;
+        case Field::DateSeparator:
+            m_length += t.dateSeparator.size();
+            break;
+        case Field::TimeSeparator:
+            m_length += t.timeSeparator.size();
+            break;
+        case Field::MonthShortName:
+            m_length += longestName(t.shortMonthNames);
+            break;
+        case Field::MonthLongName:
+            m_length += longestName(t.longMonthNames);
+            break;
+        case Field::DayShortName:
+            m_length += longestName(t.shortDayNames);
+            break;
+        case Field::DayLongName:
+            m_length += longestName(t.longDayNames);
+            break;
+        case Field::EraName:
+        case Field::Year2:
+            m_length += 2;
+            break;
+        case Field::Year4:
+        case Field::EraYear:
+            m_length += longestOf({qsizetype(width), kNumber});
+            break;
+        case Field::ShortDate:
+            m_length += nested(t.shortDateFormat);
+            break;
+        case Field::LongDate:
+            m_length += nested(t.longDateFormat);
+            break;
+        case Field::ShortTime:
+            m_length += nested(t.shortTimeFormat);
+            break;
+        case Field::LongTime:
+            m_length += nested(t.longTimeFormat);
+            break;
+        case Field::DateAndTime:
+            m_length += nested(t.shortDateFormat) + 1 + nested(t.longTimeFormat);
+            break;
+        default: // month, day, hour, minute, second: two digits; milliseconds three
+            m_length += longestOf({qsizetype(width), 3});
+            break;
+        }
+    }
+    qsizetype length() const { return m_length; }
+
+private:
+    qsizetype nested(const QString &format) const
+    {
+        if (m_depth >= 3)
+            return 0;
+        DateFormatLengthCheck check(m_tables, m_depth + 1);
+        parseDateFormat(format, check);
+        return check.length();
+    }
+
+    const DateFormatLocale &m_tables;
+    int m_depth;
+    qsizetype m_length = 0;
+};
+
+} // namespace
+
+qsizetype longestDateFormatText(QStringView format, const DateFormatLocale &tables)
+{
+    DateFormatLengthCheck check(tables, 0);
+    parseDateFormat(format, check);
+    return check.length();
+}
+
+DateFormat::DateFormat(QStringView format)
+{
+    DateFormatCompiler compiler(*this);
+    parseDateFormat(format, compiler);
+}
+
+QString DateFormat::format(const QDateTime &local, const DateFormatLocale &tables) const
+{
+    QString out;
+    appendTo(out, local, tables);
+    return out;
+}
+
+void DateFormat::appendTo(QString &out, const QDateTime &local, const DateFormatLocale &tables) const
+{
+    write(out, DateFields(local), tables, 0);
+}
+
+void DateFormat::write(QString &out, const DateFields &v, const DateFormatLocale &tables, int depth) const
+{
+    // Locale formats are translated and hold no nested locale formats;
+    // the bound only guards against a surprise.
+    auto expand = [&](const DateFormat &nested) {
+        if (depth < 3)
+            nested.write(out, v, tables, depth + 1);
+    };
+    for (const Token &t : m_tokens) {
+        switch (t.field) {
+        case Field::Text:
+            out += QStringView(m_texts).sliced(t.at, t.length);
+            break;
+        case Field::AmPmPair:
+            out += QStringView(m_texts).sliced(v.hour >= 12 ? t.at + t.length : t.at, t.length);
+            break;
+        case Field::LocaleAmPm:
+            out += v.hour >= 12 ? tables.pmText : tables.amText;
+            break;
+        case Field::DateSeparator:
+            out += tables.dateSeparator;
+            break;
+        case Field::TimeSeparator:
+            out += tables.timeSeparator;
+            break;
+        case Field::Year2:
+            out += digitsAtLeast(qAbs(v.year) % 100, 2);
+            break;
+        case Field::Year4:
+            out += digitsAtLeast(v.year, 4);
+            break;
+        case Field::Month:
+            out += digitsAtLeast(v.month, t.width);
+            break;
+        case Field::MonthShortName:
+            out += tables.shortMonthNames[v.month - 1];
+            break;
+        case Field::MonthLongName:
+            out += tables.longMonthNames[v.month - 1];
+            break;
+        case Field::Day:
+            out += digitsAtLeast(v.day, t.width);
+            break;
+        case Field::DayShortName:
+            out += tables.shortDayNames[v.dayOfWeek - 1];
+            break;
+        case Field::DayLongName:
+            out += tables.longDayNames[v.dayOfWeek - 1];
+            break;
+        case Field::Hour: {
+            int hour = v.hour;
+            if (t.twelveHour) {
+                hour %= 12;
+                if (hour == 0)
+                    hour = 12;
+            }
+            out += digitsAtLeast(hour, t.width);
+            break;
+        }
+        case Field::Minute:
+            out += digitsAtLeast(v.minute, t.width);
+            break;
+        case Field::Second:
+            out += digitsAtLeast(v.second, t.width);
+            break;
+        case Field::Millisecond:
+            out += digitsAtLeast(v.msec, t.width);
+            break;
+        case Field::EraYear:
+            out += digitsAtLeast(v.year > 0 ? v.year : -v.year, t.width);
+            break;
+        case Field::EraName:
+            out += v.year > 0 ? QStringLiteral("AD") : QStringLiteral("BC");
+            break;
+        case Field::ShortDate:
+            expand(tables.shortDate);
+            break;
+        case Field::LongDate:
+            expand(tables.longDate);
+            break;
+        case Field::ShortTime:
+            expand(tables.shortTime);
+            break;
+        case Field::LongTime:
+            expand(tables.longTime);
+            break;
+        case Field::DateAndTime:
+            expand(tables.shortDate);
+            if (v.hour != 0 || v.minute != 0 || v.second != 0 || v.msec != 0) {
+                out += u' ';
+                expand(tables.longTime);
+            }
+            break;
+        }
+    }
+}
+
+namespace {
 
 } // namespace
 
@@ -434,6 +692,10 @@ const DateFormatLocale &dateFormatLocaleFor(const QLocale &locale)
     t.longDateFormat = translateQtDateFormat(locale.dateFormat(QLocale::LongFormat));
     t.shortTimeFormat = translateQtDateFormat(shortTime);
     t.longTimeFormat = translateQtDateFormat(locale.timeFormat(QLocale::LongFormat));
+    t.shortDate = DateFormat(t.shortDateFormat);
+    t.longDate = DateFormat(t.longDateFormat);
+    t.shortTime = DateFormat(t.shortTimeFormat);
+    t.longTime = DateFormat(t.longTimeFormat);
     cache.locale = locale;
     cache.valid = true;
     return t;
@@ -441,7 +703,20 @@ const DateFormatLocale &dateFormatLocaleFor(const QLocale &locale)
 
 QString formatDateTimeText(const QString &format, const QDateTime &local, const DateFormatLocale &tables)
 {
-    return Formatter(local, tables).format(format);
+    // The formats read last, newest first: a pattern holds a few, and every name of a preview repeats them.
+    constexpr size_t kKept = 8;
+    thread_local std::vector<std::pair<QString, DateFormat>> read;
+    auto it = std::find_if(read.begin(), read.end(), [&format](const auto &entry) { return entry.first == format; });
+    if (it == read.end()) {
+        if (read.size() == kKept)
+            read.pop_back();
+        read.insert(read.begin(), {format, DateFormat(format)});
+        it = read.begin();
+    } else if (it != read.begin()) {
+        std::rotate(read.begin(), it, it + 1);
+        it = read.begin();
+    }
+    return it->second.format(local, tables);
 }
 
 QString formatDateTimeText(const QString &format, const QDateTime &local, const QLocale &locale)

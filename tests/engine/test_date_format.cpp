@@ -124,6 +124,27 @@ private slots:
         QCOMPARE(formatDateTimeText("mmmm", kMorning, kUs), QStringLiteral("July"));
     }
 
+    // A format read once writes every date-time and locale as a fresh read
+    // does: nothing of the first date-time, locale or 12-hour guess sticks.
+    void readOnceWrittenMany()
+    {
+        const DateFormat once(u"'x' hh:mm am/pm dddd c ddddd|tt \"yy");
+        for (const QLocale &l : {kUs, kGerman, kUs})
+            for (const QDateTime &when : {kMorning, kAfternoon, kMidnight, QDateTime(), kMorning})
+                QCOMPARE(once.format(when, dateFormatLocaleFor(l)),
+                         formatDateTimeText(QStringLiteral("'x' hh:mm am/pm dddd c ddddd|tt \"yy"), when, l));
+        QCOMPARE(once.format(kAfternoon, dateFormatLocaleFor(kUs)),
+                 QStringLiteral("x 03:07 pm Monday 7/1/24 3:07:08 PM 7/1/24|3:07:08 PM yy"));
+        QCOMPARE(DateFormat().format(kMorning, dateFormatLocaleFor(kUs)), QString());
+
+        // The check reads a format as the writer does: its bound holds, and is reached by the longest names.
+        QCOMPARE(longestDateFormatText(u"'on' mmmm", dateFormatLocaleFor(QLocale::c())), 12);
+        const QString all = QStringLiteral("dddd, mmmm d yyyy c am/pm ampm hh:nn:ss.zzz tt ddddd 'x' \"q");
+        for (const QLocale &l : {kUs, kGerman})
+            for (const QDateTime &when : {kMorning, kAfternoon, QDateTime(QDate(2024, 9, 4), QTime(23, 59, 59, 999))})
+                QVERIFY(formatDateTimeText(all, when, l).size() <= longestDateFormatText(all, dateFormatLocaleFor(l)));
+    }
+
     void translateQtFormats_data()
     {
         QTest::addColumn<QString>("qt");

@@ -1,6 +1,6 @@
 // The date-time format language on any format, in any of the system's
 // locales and at any date-time of the years 1 to 9999: every format ends
-// with an output of bounded length; quoted text and characters that are no
+// with an output of bounded length, within what the format check says; quoted text and characters that are no
 // token come out as written; and a Qt format translated into the language
 // shows what Qt itself shows.
 #include "engine/date_format.h"
@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const DateFormatLocale &tables = dateFormatLocaleFor(locale);
     const QString out = formatDateTimeText(format, when, tables);
     FUZZ_REQUIRE(out.size() <= (format.size() + 1) * 400);
+    FUZZ_REQUIRE(out.size() <= longestDateFormatText(format, tables));
     FUZZ_REQUIRE(out == formatDateTimeText(format, when, locale));
 
     // Characters that begin no token, and quoted text, come out as written.
