@@ -2,9 +2,12 @@
 
 #include "engine/date_format.h"
 #include "engine/image_size.h"
+#include "engine/keyword_help.h"
 #include "engine/metadata_keywords.h"
 #include "engine/option_panel.h"
 #include "engine/rename_item_list.h"
+
+#include <QCoreApplication>
 
 #include <limits>
 #include <vector>
@@ -56,11 +59,24 @@ struct DateMatch : Match {
     QString format;
 };
 
+struct Word {
+    QStringView text;
+    KeywordHelp help;
+};
+
+// The words of a formatted date; their examples close the pattern help's keyword list.
+constexpr Word kDateWords[] = {
+    {u"date", {KeywordHelpGroup::Formatting, 1, "{date:yyyy-MM-dd}", true}},
+    {u"time", {}},
+    {u"created", {KeywordHelpGroup::Formatting, 2, "{created:yyyyMMdd}", true}},
+    {u"modified", {KeywordHelpGroup::Formatting, 3, "{modified:yyyy-MM-dd_HH-mm-ss}", true}},
+};
+
 DateMatch findDate(const QString &s, qsizetype from)
 {
-    static constexpr QStringView words[] = {u"date", u"time", u"created", u"modified"};
     for (qsizetype p = s.indexOf(u'{', from); p >= 0; p = s.indexOf(u'{', p + 1)) {
-        for (QStringView w : words) {
+        for (const Word &word : kDateWords) {
+            const QStringView w = word.text;
             const qsizetype colon = p + 1 + w.size();
             if (!wordAt(s, p + 1, w) || colon >= s.size() || s.at(colon) != u':')
                 continue;
@@ -98,6 +114,9 @@ void expandDates(QString &s, const RenameItem &item, const NameContext &context)
 }
 
 // ---- {name:start:count} -----------------------------------------------------
+
+constexpr KeywordHelp kSliceHelp = {KeywordHelpGroup::Formatting, 4,
+                                    QT_TRANSLATE_NOOP("PatternHelp", "{name:1:8} - substring of the original name")};
 
 // Scans "-?\d+" at i; returns the end or -1.
 qsizetype signedDigitsEnd(const QString &s, qsizetype i)
@@ -169,11 +188,19 @@ void expandNameSlices(QString &s, const QString &originalName)
 
 // ---- {imgw} {imgh} -----------------------------------------------------------
 
+constexpr Word kPictureWords[] = {
+    {u"{imgw}",
+     {KeywordHelpGroup::Keywords, 11,
+      QT_TRANSLATE_NOOP("PatternHelp", "{imgw}/{imgh} - image width/height when available")}},
+    {u"{imgh}", {}},
+};
+
 Match findPictureKeyword(const QString &s, qsizetype from)
 {
     for (qsizetype p = s.indexOf(u'{', from); p >= 0; p = s.indexOf(u'{', p + 1)) {
-        if (wordAt(s, p, u"{imgw}") || wordAt(s, p, u"{imgh}"))
-            return {p, 6};
+        for (const Word &word : kPictureWords)
+            if (wordAt(s, p, word.text))
+                return {p, word.text.size()};
     }
     return {};
 }
@@ -200,6 +227,17 @@ void expandPictureSize(QString &s, const QString &path)
 }
 
 } // namespace
+
+QList<KeywordHelp> extendedKeywordHelp()
+{
+    QList<KeywordHelp> rows;
+    for (const Word &word : kDateWords)
+        rows.append(word.help);
+    rows.append(kSliceHelp);
+    for (const Word &word : kPictureWords)
+        rows.append(word.help);
+    return rows;
+}
 
 // Each pass of expandExtendedKeywords changes the text only at a match of its
 // finder (the metadata pass included), and the finders look at the text alone (a fresh pass marks nothing

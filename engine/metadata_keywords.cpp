@@ -3,8 +3,10 @@
 #include "engine/ascii.h"
 #include "engine/audio_tags.h"
 #include "engine/date_format.h"
+#include "engine/keyword_help.h"
 #include "engine/photo_metadata.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -41,18 +43,33 @@ enum class Key {
 struct Word {
     QStringView text; // lower case; ends in "}" or, for a keyword with an argument, ":"
     Key key;
+    KeywordHelp help = {}; // its line of the pattern help; a line may name several keywords
 };
 
+constexpr KeywordHelp photoLine(int place, const char *line)
+{
+    return {KeywordHelpGroup::Photo, place, line, false};
+}
+
 constexpr Word kWords[] = {
-    {u"{taken}", Key::Taken},
+    {u"{taken}", Key::Taken,
+     photoLine(1,
+               QT_TRANSLATE_NOOP("PatternHelp",
+                                 "{taken} - date taken, yyyymmdd; {taken:yyyy-MM-dd_hh-nn-ss.zzz} formatted"))},
     {u"{taken:", Key::TakenFormat},
-    {u"{camera}", Key::Camera},
+    {u"{camera}", Key::Camera,
+     photoLine(2, QT_TRANSLATE_NOOP("PatternHelp", "{camera} - make and model; {make}, {model}, {lens}, {iso}"))},
     {u"{make}", Key::Make},
     {u"{model}", Key::Model},
     {u"{lens}", Key::Lens},
     {u"{iso}", Key::Iso},
-    {u"{exif:", Key::Exif},
-    {u"{artist}", Key::Artist},
+    {u"{exif:", Key::Exif,
+     photoLine(3, QT_TRANSLATE_NOOP("PatternHelp", "{exif:Exif.Photo.FNumber} - any Exif, IPTC or XMP key"))},
+    {u"{artist}",
+     Key::Artist,
+     {KeywordHelpGroup::Audio, 1,
+      QT_TRANSLATE_NOOP("PatternHelp", "{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}"),
+      false}},
     {u"{album}", Key::Album},
     {u"{albumartist}", Key::AlbumArtist},
     {u"{title}", Key::Title},
@@ -208,6 +225,14 @@ private:
 };
 
 } // namespace
+
+QList<KeywordHelp> metadataKeywordHelp()
+{
+    QList<KeywordHelp> rows;
+    for (const Word &word : kWords)
+        rows.append(word.help);
+    return rows;
+}
 
 struct MetadataReadAhead::State {
     // Results held beyond the one being taken: a bound on memory, and enough

@@ -1,6 +1,7 @@
 #include "engine/name_builder.h"
 
 #include "engine/ascii.h"
+#include "engine/keyword_help.h"
 #include "engine/rename_item_list.h"
 #include "engine/extended_keywords.h"
 #include "engine/text_rules.h"
@@ -78,6 +79,41 @@ bool replaceKeyword(QString &s, QStringView keyword, ValueFn value)
     return true;
 }
 
+// The basic keywords, replaced in this order: a later keyword sees the text
+// an earlier one inserted. Each row carries its line of the pattern help.
+struct BasicKeyword {
+    enum Value { Name, List, Ext, Counter, Date, Time, Created, Modified, Parent, Folder, Size };
+    QStringView word;
+    Value value;
+    KeywordHelp help;
+};
+
+constexpr KeywordHelp keywordLine(int place, const char *line)
+{
+    return {KeywordHelpGroup::Keywords, place, line, false};
+}
+
+const BasicKeyword kBasicKeywords[] = {
+    {u"{name}", BasicKeyword::Name,
+     keywordLine(1, QT_TRANSLATE_NOOP("PatternHelp", "{name} - file name after string replacement"))},
+    {u"{list}", BasicKeyword::List,
+     keywordLine(10, QT_TRANSLATE_NOOP("PatternHelp", "{list} - imported name list entry"))},
+    {u"{ext}", BasicKeyword::Ext,
+     keywordLine(2, QT_TRANSLATE_NOOP("PatternHelp", "{ext} - original file extension without dot"))},
+    {u"{counter}", BasicKeyword::Counter,
+     keywordLine(3, QT_TRANSLATE_NOOP("PatternHelp", "{counter} - auto-increment number"))},
+    {u"{date}", BasicKeyword::Date, keywordLine(4, QT_TRANSLATE_NOOP("PatternHelp", "{date} - current date"))},
+    {u"{time}", BasicKeyword::Time, keywordLine(5, QT_TRANSLATE_NOOP("PatternHelp", "{time} - current time"))},
+    {u"{created}", BasicKeyword::Created,
+     keywordLine(6, QT_TRANSLATE_NOOP("PatternHelp", "{created} - file creation date"))},
+    {u"{modified}", BasicKeyword::Modified,
+     keywordLine(7, QT_TRANSLATE_NOOP("PatternHelp", "{modified} - file modification date"))},
+    {u"{parent}", BasicKeyword::Parent,
+     keywordLine(8, QT_TRANSLATE_NOOP("PatternHelp", "{parent}/{folder} - parent folder name"))},
+    {u"{folder}", BasicKeyword::Folder, keywordLine(8, nullptr)},
+    {u"{size}", BasicKeyword::Size, keywordLine(9, QT_TRANSLATE_NOOP("PatternHelp", "{size} - file size in bytes"))},
+};
+
 } // namespace
 
 QString formatCounter(int start, int index, int digits)
@@ -154,6 +190,14 @@ bool patternReadsFileFacts(const QString &pattern)
     return false;
 }
 
+QList<KeywordHelp> basicKeywordHelp()
+{
+    QList<KeywordHelp> rows;
+    for (const BasicKeyword &keyword : kBasicKeywords)
+        rows.append(keyword.help);
+    return rows;
+}
+
 QString formatDateStamp(DateTime utc, const QTimeZone &zone)
 {
     return localFromUtc(utc, zone).toString(QStringLiteral("yyyyMMdd"));
@@ -192,28 +236,39 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
 {
     QString s = patternHasExtendedKeywords(pattern) ? expandExtendedKeywords(item, pattern, m_context) : pattern;
 
-    // Table order matters: a later keyword sees the text an earlier one inserted.
     // Values are made only for keywords that occur; with no "{" left none can.
     bool braces = s.contains(u'{');
-    auto replace = [&](const auto &keyword, auto value) {
-        if (braces && replaceKeyword(s, QStringView(keyword, std::size(keyword) - 1), value))
-            braces = s.contains(u'{');
+    auto value = [&](BasicKeyword::Value which) -> QString {
+        switch (which) {
+        case BasicKeyword::Name:
+            return applyTextRules(item.originalName().toString(), index, m_options, m_textRuleNumbers,
+                                  m_importedNameList);
+        case BasicKeyword::List:
+            return index >= 0 && index < m_importedNameList.size() ? m_importedNameList.at(index) : QString();
+        case BasicKeyword::Ext:
+            return item.ext().sliced(item.ext().isEmpty() ? 0 : 1).toString();
+        case BasicKeyword::Counter:
+            return counterText ? *counterText : formatCounter(counterStart, index, counterDigits);
+        case BasicKeyword::Date:
+            return m_context.localNow().toString(QStringLiteral("yyyyMMdd"));
+        case BasicKeyword::Time:
+            return m_context.localNow().toString(QStringLiteral("HHmmss"));
+        case BasicKeyword::Created:
+            return formatDateStamp(fileFactsOf(item).createdUtc, m_context.timeZone);
+        case BasicKeyword::Modified:
+            return formatDateStamp(fileFactsOf(item).modifiedUtc, m_context.timeZone);
+        case BasicKeyword::Parent:
+        case BasicKeyword::Folder:
+            return parentFolderName(item.originalPath(), 1);
+        case BasicKeyword::Size:
+            return item.isFolder ? QString() : QString::number(fileFactsOf(item).size);
+        }
+        return {};
     };
-    replace(u"{name}", [&] {
-        return applyTextRules(item.originalName().toString(), index, m_options, m_textRuleNumbers, m_importedNameList);
-    });
-    replace(u"{list}",
-            [&] { return index >= 0 && index < m_importedNameList.size() ? m_importedNameList.at(index) : QString(); });
-    replace(u"{ext}", [&] { return item.ext().sliced(item.ext().isEmpty() ? 0 : 1).toString(); });
-    replace(u"{counter}",
-            [&] { return counterText ? *counterText : formatCounter(counterStart, index, counterDigits); });
-    replace(u"{date}", [&] { return m_context.localNow().toString(QStringLiteral("yyyyMMdd")); });
-    replace(u"{time}", [&] { return m_context.localNow().toString(QStringLiteral("HHmmss")); });
-    replace(u"{created}", [&] { return formatDateStamp(fileFactsOf(item).createdUtc, m_context.timeZone); });
-    replace(u"{modified}", [&] { return formatDateStamp(fileFactsOf(item).modifiedUtc, m_context.timeZone); });
-    replace(u"{parent}", [&] { return parentFolderName(item.originalPath(), 1); });
-    replace(u"{folder}", [&] { return parentFolderName(item.originalPath(), 1); });
-    replace(u"{size}", [&] { return item.isFolder ? QString() : QString::number(fileFactsOf(item).size); });
+    for (const BasicKeyword &keyword : kBasicKeywords) {
+        if (braces && replaceKeyword(s, keyword.word, [&] { return value(keyword.value); }))
+            braces = s.contains(u'{');
+    }
 
     s = m_findReplace.apply(s);
     s = convertCase(s, m_options.caseChange, m_context.locale);

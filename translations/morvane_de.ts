@@ -641,6 +641,73 @@ angewendet.
     </message>
 </context>
 <context>
+    <name>PatternHelp</name>
+    <message>
+        <source>{name:1:8} - substring of the original name</source>
+        <translation>{name:1:8} - Teil des ursprünglichen Namens</translation>
+    </message>
+    <message>
+        <source>{imgw}/{imgh} - image width/height when available</source>
+        <translation>{imgw}/{imgh} - Bildbreite/-höhe, sofern verfügbar</translation>
+    </message>
+    <message>
+        <source>{taken} - date taken, yyyymmdd; {taken:yyyy-MM-dd_hh-nn-ss.zzz} formatted</source>
+        <translation>{taken} - Aufnahmedatum, yyyymmdd; {taken:yyyy-MM-dd_hh-nn-ss.zzz} formatiert</translation>
+    </message>
+    <message>
+        <source>{camera} - make and model; {make}, {model}, {lens}, {iso}</source>
+        <translation>{camera} - Hersteller und Modell; {make}, {model}, {lens}, {iso}</translation>
+    </message>
+    <message>
+        <source>{exif:Exif.Photo.FNumber} - any Exif, IPTC or XMP key</source>
+        <translation>{exif:Exif.Photo.FNumber} - beliebiger Exif-, IPTC- oder XMP-Schlüssel</translation>
+    </message>
+    <message>
+        <source>{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}</source>
+        <translation>{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}</translation>
+    </message>
+    <message>
+        <source>{name} - file name after string replacement</source>
+        <translation>{name} - Dateiname nach dem Ersetzen von Text</translation>
+    </message>
+    <message>
+        <source>{list} - imported name list entry</source>
+        <translation>{list} - Eintrag der importierten Namensliste</translation>
+    </message>
+    <message>
+        <source>{ext} - original file extension without dot</source>
+        <translation>{ext} - ursprüngliche Dateiendung ohne Punkt</translation>
+    </message>
+    <message>
+        <source>{counter} - auto-increment number</source>
+        <translation>{counter} - fortlaufende Nummer</translation>
+    </message>
+    <message>
+        <source>{date} - current date</source>
+        <translation>{date} - aktuelles Datum</translation>
+    </message>
+    <message>
+        <source>{time} - current time</source>
+        <translation>{time} - aktuelle Uhrzeit</translation>
+    </message>
+    <message>
+        <source>{created} - file creation date</source>
+        <translation>{created} - Erstellungsdatum der Datei</translation>
+    </message>
+    <message>
+        <source>{modified} - file modification date</source>
+        <translation>{modified} - Änderungsdatum der Datei</translation>
+    </message>
+    <message>
+        <source>{parent}/{folder} - parent folder name</source>
+        <translation>{parent}/{folder} - Name des übergeordneten Ordners</translation>
+    </message>
+    <message>
+        <source>{size} - file size in bytes</source>
+        <translation>{size} - Dateigröße in Byte</translation>
+    </message>
+</context>
+<context>
     <name>Presets</name>
     <message>
         <source>The file &quot;%1&quot; is not UTF-8 text</source>
@@ -769,80 +836,16 @@ angewendet.
         <translation>Unterstützte Schlüsselwörter:</translation>
     </message>
     <message>
-        <source>{name} - file name after string replacement</source>
-        <translation>{name} - Dateiname nach dem Ersetzen von Text</translation>
-    </message>
-    <message>
-        <source>{ext} - original file extension without dot</source>
-        <translation>{ext} - ursprüngliche Dateiendung ohne Punkt</translation>
-    </message>
-    <message>
-        <source>{counter} - auto-increment number</source>
-        <translation>{counter} - fortlaufende Nummer</translation>
-    </message>
-    <message>
-        <source>{date} - current date</source>
-        <translation>{date} - aktuelles Datum</translation>
-    </message>
-    <message>
-        <source>{time} - current time</source>
-        <translation>{time} - aktuelle Uhrzeit</translation>
-    </message>
-    <message>
-        <source>{created} - file creation date</source>
-        <translation>{created} - Erstellungsdatum der Datei</translation>
-    </message>
-    <message>
-        <source>{modified} - file modification date</source>
-        <translation>{modified} - Änderungsdatum der Datei</translation>
-    </message>
-    <message>
-        <source>{parent}/{folder} - parent folder name</source>
-        <translation>{parent}/{folder} - Name des übergeordneten Ordners</translation>
-    </message>
-    <message>
-        <source>{size} - file size in bytes</source>
-        <translation>{size} - Dateigröße in Byte</translation>
-    </message>
-    <message>
-        <source>{list} - imported name list entry</source>
-        <translation>{list} - Eintrag der importierten Namensliste</translation>
-    </message>
-    <message>
-        <source>{imgw}/{imgh} - image width/height when available</source>
-        <translation>{imgw}/{imgh} - Bildbreite/-höhe, sofern verfügbar</translation>
-    </message>
-    <message>
         <source>Formatting examples:</source>
         <translation>Beispiele für Formate:</translation>
-    </message>
-    <message>
-        <source>{name:1:8} - substring of the original name</source>
-        <translation>{name:1:8} - Teil des ursprünglichen Namens</translation>
     </message>
     <message>
         <source>Photo metadata (JPEG, TIFF, PNG, raw; empty when absent):</source>
         <translation>Fotometadaten (JPEG, TIFF, PNG, Raw; leer, wenn nicht vorhanden):</translation>
     </message>
     <message>
-        <source>{taken} - date taken, yyyymmdd; {taken:yyyy-MM-dd_hh-nn-ss.zzz} formatted</source>
-        <translation>{taken} - Aufnahmedatum, yyyymmdd; {taken:yyyy-MM-dd_hh-nn-ss.zzz} formatiert</translation>
-    </message>
-    <message>
-        <source>{camera} - make and model; {make}, {model}, {lens}, {iso}</source>
-        <translation>{camera} - Hersteller und Modell; {make}, {model}, {lens}, {iso}</translation>
-    </message>
-    <message>
-        <source>{exif:Exif.Photo.FNumber} - any Exif, IPTC or XMP key</source>
-        <translation>{exif:Exif.Photo.FNumber} - beliebiger Exif-, IPTC- oder XMP-Schlüssel</translation>
-    </message>
-    <message>
         <source>Audio tags (MP3, FLAC, Ogg, M4A, WMA, WAV, ...):</source>
         <translation>Audio-Tags (MP3, FLAC, Ogg, M4A, WMA, WAV, ...):</translation>
-    </message>
-    <message>
-        <source>{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}</source>
-        <translation>{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,73 @@ sont appliquées, l&apos;aperçu est construit et les nouveaux noms sont appliqu
     </message>
 </context>
 <context>
+    <name>PatternHelp</name>
+    <message>
+        <source>{name:1:8} - substring of the original name</source>
+        <translation>{name:1:8} - partie du nom d&apos;origine</translation>
+    </message>
+    <message>
+        <source>{imgw}/{imgh} - image width/height when available</source>
+        <translation>{imgw}/{imgh} - largeur/hauteur de l&apos;image si disponible</translation>
+    </message>
+    <message>
+        <source>{taken} - date taken, yyyymmdd; {taken:yyyy-MM-dd_hh-nn-ss.zzz} formatted</source>
+        <translation>{taken} - date de prise de vue, yyyymmdd ; {taken:yyyy-MM-dd_hh-nn-ss.zzz} mis en forme</translation>
+    </message>
+    <message>
+        <source>{camera} - make and model; {make}, {model}, {lens}, {iso}</source>
+        <translation>{camera} - marque et modèle ; {make}, {model}, {lens}, {iso}</translation>
+    </message>
+    <message>
+        <source>{exif:Exif.Photo.FNumber} - any Exif, IPTC or XMP key</source>
+        <translation>{exif:Exif.Photo.FNumber} - toute clé Exif, IPTC ou XMP</translation>
+    </message>
+    <message>
+        <source>{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}</source>
+        <translation>{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}</translation>
+    </message>
+    <message>
+        <source>{name} - file name after string replacement</source>
+        <translation>{name} - nom du fichier après le remplacement de texte</translation>
+    </message>
+    <message>
+        <source>{list} - imported name list entry</source>
+        <translation>{list} - entrée de la liste de noms importée</translation>
+    </message>
+    <message>
+        <source>{ext} - original file extension without dot</source>
+        <translation>{ext} - extension d&apos;origine du fichier, sans le point</translation>
+    </message>
+    <message>
+        <source>{counter} - auto-increment number</source>
+        <translation>{counter} - numéro incrémenté automatiquement</translation>
+    </message>
+    <message>
+        <source>{date} - current date</source>
+        <translation>{date} - date du jour</translation>
+    </message>
+    <message>
+        <source>{time} - current time</source>
+        <translation>{time} - heure actuelle</translation>
+    </message>
+    <message>
+        <source>{created} - file creation date</source>
+        <translation>{created} - date de création du fichier</translation>
+    </message>
+    <message>
+        <source>{modified} - file modification date</source>
+        <translation>{modified} - date de modification du fichier</translation>
+    </message>
+    <message>
+        <source>{parent}/{folder} - parent folder name</source>
+        <translation>{parent}/{folder} - nom du dossier parent</translation>
+    </message>
+    <message>
+        <source>{size} - file size in bytes</source>
+        <translation>{size} - taille du fichier en octets</translation>
+    </message>
+</context>
+<context>
     <name>Presets</name>
     <message>
         <source>The file &quot;%1&quot; is not UTF-8 text</source>
@@ -769,80 +836,16 @@ sont appliquées, l&apos;aperçu est construit et les nouveaux noms sont appliqu
         <translation>Mots-clés pris en charge :</translation>
     </message>
     <message>
-        <source>{name} - file name after string replacement</source>
-        <translation>{name} - nom du fichier après le remplacement de texte</translation>
-    </message>
-    <message>
-        <source>{ext} - original file extension without dot</source>
-        <translation>{ext} - extension d&apos;origine du fichier, sans le point</translation>
-    </message>
-    <message>
-        <source>{counter} - auto-increment number</source>
-        <translation>{counter} - numéro incrémenté automatiquement</translation>
-    </message>
-    <message>
-        <source>{date} - current date</source>
-        <translation>{date} - date du jour</translation>
-    </message>
-    <message>
-        <source>{time} - current time</source>
-        <translation>{time} - heure actuelle</translation>
-    </message>
-    <message>
-        <source>{created} - file creation date</source>
-        <translation>{created} - date de création du fichier</translation>
-    </message>
-    <message>
-        <source>{modified} - file modification date</source>
-        <translation>{modified} - date de modification du fichier</translation>
-    </message>
-    <message>
-        <source>{parent}/{folder} - parent folder name</source>
-        <translation>{parent}/{folder} - nom du dossier parent</translation>
-    </message>
-    <message>
-        <source>{size} - file size in bytes</source>
-        <translation>{size} - taille du fichier en octets</translation>
-    </message>
-    <message>
-        <source>{list} - imported name list entry</source>
-        <translation>{list} - entrée de la liste de noms importée</translation>
-    </message>
-    <message>
-        <source>{imgw}/{imgh} - image width/height when available</source>
-        <translation>{imgw}/{imgh} - largeur/hauteur de l&apos;image si disponible</translation>
-    </message>
-    <message>
         <source>Formatting examples:</source>
         <translation>Exemples de format :</translation>
-    </message>
-    <message>
-        <source>{name:1:8} - substring of the original name</source>
-        <translation>{name:1:8} - partie du nom d&apos;origine</translation>
     </message>
     <message>
         <source>Photo metadata (JPEG, TIFF, PNG, raw; empty when absent):</source>
         <translation>Métadonnées photo (JPEG, TIFF, PNG, raw ; vides si absentes) :</translation>
     </message>
     <message>
-        <source>{taken} - date taken, yyyymmdd; {taken:yyyy-MM-dd_hh-nn-ss.zzz} formatted</source>
-        <translation>{taken} - date de prise de vue, yyyymmdd ; {taken:yyyy-MM-dd_hh-nn-ss.zzz} mis en forme</translation>
-    </message>
-    <message>
-        <source>{camera} - make and model; {make}, {model}, {lens}, {iso}</source>
-        <translation>{camera} - marque et modèle ; {make}, {model}, {lens}, {iso}</translation>
-    </message>
-    <message>
-        <source>{exif:Exif.Photo.FNumber} - any Exif, IPTC or XMP key</source>
-        <translation>{exif:Exif.Photo.FNumber} - toute clé Exif, IPTC ou XMP</translation>
-    </message>
-    <message>
         <source>Audio tags (MP3, FLAC, Ogg, M4A, WMA, WAV, ...):</source>
         <translation>Étiquettes audio (MP3, FLAC, Ogg, M4A, WMA, WAV, ...) :</translation>
-    </message>
-    <message>
-        <source>{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}</source>
-        <translation>{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/app_texts.h"
 
 #include "build_config.h"
+#include "engine/keyword_help.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -82,7 +83,7 @@ QString aboutText(const QDate &today)
 
 QString patternHelpText()
 {
-    const QStringList lines = {
+    QStringList lines = {
         AppTexts::tr("Pattern defines how the new file name will be built."),
         QString(),
         AppTexts::tr("You can combine plain text with keywords in braces."),
@@ -90,34 +91,24 @@ QString patternHelpText()
         QStringLiteral("{counter}_{name}"),
         QStringLiteral("yourprefix_{name}"),
         QStringLiteral("{name}_{imgw}x{imgh}"),
-        QString(),
-        AppTexts::tr("Supported keywords:"),
-        AppTexts::tr("{name} - file name after string replacement"),
-        AppTexts::tr("{ext} - original file extension without dot"),
-        AppTexts::tr("{counter} - auto-increment number"),
-        AppTexts::tr("{date} - current date"),
-        AppTexts::tr("{time} - current time"),
-        AppTexts::tr("{created} - file creation date"),
-        AppTexts::tr("{modified} - file modification date"),
-        AppTexts::tr("{parent}/{folder} - parent folder name"),
-        AppTexts::tr("{size} - file size in bytes"),
-        AppTexts::tr("{list} - imported name list entry"),
-        AppTexts::tr("{imgw}/{imgh} - image width/height when available"),
-        QString(),
-        AppTexts::tr("Formatting examples:"),
-        QStringLiteral("{date:yyyy-MM-dd}"),
-        QStringLiteral("{created:yyyyMMdd}"),
-        QStringLiteral("{modified:yyyy-MM-dd_HH-mm-ss}"),
-        AppTexts::tr("{name:1:8} - substring of the original name"),
-        // Keywords read from the file itself, after the text above.
-        QString(),
-        AppTexts::tr("Photo metadata (JPEG, TIFF, PNG, raw; empty when absent):"),
-        AppTexts::tr("{taken} - date taken, yyyymmdd; {taken:yyyy-MM-dd_hh-nn-ss.zzz} formatted"),
-        AppTexts::tr("{camera} - make and model; {make}, {model}, {lens}, {iso}"),
-        AppTexts::tr("{exif:Exif.Photo.FNumber} - any Exif, IPTC or XMP key"),
-        AppTexts::tr("Audio tags (MP3, FLAC, Ogg, M4A, WMA, WAV, ...):"),
-        AppTexts::tr("{artist}, {album}, {albumartist}, {title}, {track}, {disc}, {year}, {genre}"),
     };
+    // Each keyword table brings its lines; each group opens with its heading.
+    const std::pair<KeywordHelpGroup, QStringList> headings[] = {
+        {KeywordHelpGroup::Keywords, {QString(), AppTexts::tr("Supported keywords:")}},
+        {KeywordHelpGroup::Formatting, {QString(), AppTexts::tr("Formatting examples:")}},
+        // Keywords read from the file itself, after the text above.
+        {KeywordHelpGroup::Photo,
+         {QString(), AppTexts::tr("Photo metadata (JPEG, TIFF, PNG, raw; empty when absent):")}},
+        {KeywordHelpGroup::Audio, {AppTexts::tr("Audio tags (MP3, FLAC, Ogg, M4A, WMA, WAV, ...):")}},
+    };
+    const QList<KeywordHelp> keywords = keywordHelpLines();
+    for (const auto &[group, heading] : headings) {
+        lines += heading;
+        for (const KeywordHelp &row : keywords)
+            if (row.group == group)
+                lines.append(row.example ? QString::fromUtf8(row.line)
+                                         : QCoreApplication::translate("PatternHelp", row.line));
+    }
     return (lines + shortcutHelpLines()).join(QStringLiteral("\r\n"));
 }
 

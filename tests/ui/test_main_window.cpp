@@ -327,10 +327,34 @@ void TestMainWindow::aboutAndPatternHelp()
 
     // The original 26 lines, unchanged, then the keywords read from the file.
     const QString help = f.dialogs.messages[1].text;
-    const QString original = help.left(735);
-    QCOMPARE(original.split(QStringLiteral("\r\n")).size(), 26);
-    QVERIFY(original.startsWith(QStringLiteral("Pattern defines how the new file name will be built.\r\n\r\n")));
-    QVERIFY(original.endsWith(QStringLiteral("{name:1:8} - substring of the original name")));
+    // Gathered from the keyword tables' rows: the order of the lines is the help's, not the tables'.
+    const QStringList originalLines = {"Pattern defines how the new file name will be built.",
+                                       "",
+                                       "You can combine plain text with keywords in braces.",
+                                       "Examples:",
+                                       "{counter}_{name}",
+                                       "yourprefix_{name}",
+                                       "{name}_{imgw}x{imgh}",
+                                       "",
+                                       "Supported keywords:",
+                                       "{name} - file name after string replacement",
+                                       "{ext} - original file extension without dot",
+                                       "{counter} - auto-increment number",
+                                       "{date} - current date",
+                                       "{time} - current time",
+                                       "{created} - file creation date",
+                                       "{modified} - file modification date",
+                                       "{parent}/{folder} - parent folder name",
+                                       "{size} - file size in bytes",
+                                       "{list} - imported name list entry",
+                                       "{imgw}/{imgh} - image width/height when available",
+                                       "",
+                                       "Formatting examples:",
+                                       "{date:yyyy-MM-dd}",
+                                       "{created:yyyyMMdd}",
+                                       "{modified:yyyy-MM-dd_HH-mm-ss}",
+                                       "{name:1:8} - substring of the original name"};
+    QCOMPARE(help.left(735), originalLines.join(QStringLiteral("\r\n")));
     QVERIFY(help.mid(735).startsWith(QStringLiteral("\r\n\r\n")));
     for (const char *keyword :
          {"{taken}", "{taken:", "{camera}", "{make}", "{model}", "{lens}", "{iso}", "{exif:", "{artist}", "{album}",
