@@ -168,11 +168,11 @@ private:
     {
         switch (m.key) {
         case Key::Taken: {
-            const QDateTime taken = photo.taken();
+            const QDateTime taken = photo.takenOnWallClock(m_context.timeZone);
             return taken.isValid() ? taken.toString(QStringLiteral("yyyyMMdd")) : QString();
         }
         case Key::TakenFormat: {
-            const QDateTime taken = photo.taken();
+            const QDateTime taken = photo.takenOnWallClock(m_context.timeZone);
             return taken.isValid() ? formatDateTimeText(m.argument, taken, dateFormatLocaleFor(m_context.locale))
                                    : QString();
         }

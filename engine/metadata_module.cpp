@@ -85,6 +85,20 @@ QDateTime PhotoMetadata::taken() const
     return m_data ? metadataReaders().photoTaken(*m_data) : QDateTime();
 }
 
+bool PhotoMetadata::takenIsInstant() const
+{
+    return m_data && metadataReaders().photoTakenIsInstant(*m_data);
+}
+
+QDateTime PhotoMetadata::takenOnWallClock(const QTimeZone &zone) const
+{
+    const QDateTime when = taken();
+    if (!when.isValid() || !takenIsInstant())
+        return when;
+    const QDateTime local = when.toTimeZone(zone);
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+}
+
 QString PhotoMetadata::make() const
 {
     return m_data ? metadataReaders().photoText(*m_data, MetadataReaders::PhotoText::Make) : QString();

@@ -25,6 +25,7 @@ struct MetadataReaders {
     Photo (*readPhoto)(const QString &path);
     Photo (*photoFromBytes)(const QByteArray &bytes);
     QDateTime (*photoTaken)(const PhotoMetadata::Data &photo);
+    bool (*photoTakenIsInstant)(const PhotoMetadata::Data &photo);
     QString (*photoText)(const PhotoMetadata::Data &photo, PhotoText which);
     QString (*photoValue)(const PhotoMetadata::Data &photo, const QString &key);
     AudioTags (*readAudioTags)(const QString &path);
@@ -32,7 +33,7 @@ struct MetadataReaders {
     void (*silence)();
 };
 
-inline constexpr int kMetadataReadersVersion = 1;
+inline constexpr int kMetadataReadersVersion = 2;
 
 // The readers, the module loaded on the first call (next to the program, then
 // in its library folder). Throws MorvaneError, saying why, when the module

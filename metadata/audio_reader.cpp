@@ -89,6 +89,18 @@ AudioTags readAudioTags(const QString &path)
             const auto it = properties.find(key);
             return it == properties.end() || it->second.isEmpty() ? QString() : toQString(it->second.front());
         };
+        // A WAV file's tag() is its ID3 chunk alone; the property map joins
+        // it with the RIFF INFO list.
+        auto fill = [&](QString &field, const char *key) {
+            if (field.isEmpty())
+                field = property(key);
+        };
+        fill(tags.artist, "ARTIST");
+        fill(tags.album, "ALBUM");
+        fill(tags.title, "TITLE");
+        fill(tags.genre, "GENRE");
+        if (tags.year.isEmpty())
+            tags.year = property("DATE").left(4);
         tags.albumArtist = property("ALBUMARTIST");
         tags.disc = leadingNumber(property("DISCNUMBER"));
         if (tags.track.isEmpty())

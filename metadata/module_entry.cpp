@@ -8,6 +8,7 @@ extern "C" __attribute__((visibility("default"))) const morvane::MetadataReaders
         readPhoto,
         photoFromBytes,
         photoTaken,
+        photoTakenIsInstant,
         photoText,
         photoValue,
         readAudioTags,

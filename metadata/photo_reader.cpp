@@ -1,10 +1,10 @@
+#include "metadata/byte_source.h"
+#include "metadata/heif_reader.h"
+#include "metadata/movie_reader.h"
 #include "metadata/readers.h"
 
 #include <QFile>
-
-#include <errno.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <QStringDecoder>
 
 #include <cstring>
 #include <mutex>
@@ -20,15 +20,19 @@ namespace morvane {
 
 struct PhotoMetadata::Data {
     Exiv2::ExifData exif;
+    // A video's dates and camera, from its movie box.
+    readers::MovieFacts movie;
     // IPTC and XMP are decoded on the first question about them: a JPEG's
     // other metadata segments wait in `segments`, a small JPEG of their own.
     mutable std::once_flag decodeOthers;
     mutable Exiv2::IptcData iptc;
     mutable Exiv2::XmpData xmp;
     QByteArray segments;
-    // The date taken, worked out once.
+    // The date taken, worked out once; an instant when it came from a movie
+    // header, else the camera's wall clock as written.
     mutable std::once_flag takenOnce;
     mutable QDateTime taken;
+    mutable bool takenIsInstant = false;
 
     const Exiv2::IptcData &iptcData() const
     {
@@ -65,6 +69,10 @@ private:
 
 namespace {
 
+using readers::ByteSource;
+using readers::FileSource;
+using readers::MemorySource;
+
 void ignoreLogMessage(int, const char *)
 {
 }
@@ -77,11 +85,27 @@ void lockXmp(void *mutex, bool lock)
         static_cast<std::mutex *>(mutex)->unlock();
 }
 
+enum class Charset { Guess, Utf8, Latin1 };
+
+// Text in the character set it was written in; unknown, it is UTF-8 where
+// that is valid, else Latin-1 (what older programs wrote without saying).
+QString decoded(const std::string &raw, Charset charset)
+{
+    const QByteArrayView bytes(raw.data(), qsizetype(raw.size()));
+    if (charset == Charset::Latin1)
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (charset == Charset::Guess && utf8.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
 // Tag values are often padded with spaces or NULs; control characters have
 // no place in a name.
-QString cleanText(const std::string &raw)
+QString cleanText(const std::string &raw, Charset charset = Charset::Utf8)
 {
-    QString s = QString::fromUtf8(raw.data(), qsizetype(raw.size()));
+    QString s = decoded(raw, charset);
     for (QChar &c : s) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = u' ';
@@ -182,82 +206,6 @@ int subSecondMillis(const QString &text)
 }
 
 // ---- reading only the header of a JPEG -------------------------------------
-
-// Where a JPEG's bytes come from: a file read with a few preads, or memory.
-class ByteSource {
-public:
-    virtual ~ByteSource() = default;
-    // n bytes at pos, valid until the next call; null when the data ends first.
-    virtual const unsigned char *at(qint64 pos, qint64 n) = 0;
-};
-
-class MemorySource : public ByteSource {
-public:
-    explicit MemorySource(const QByteArray &bytes) : m_bytes(bytes) {}
-    const unsigned char *at(qint64 pos, qint64 n) override
-    {
-        if (pos < 0 || n < 0 || pos + n > m_bytes.size())
-            return nullptr;
-        return reinterpret_cast<const unsigned char *>(m_bytes.constData()) + pos;
-    }
-
-private:
-    const QByteArray &m_bytes;
-};
-
-class FileSource : public ByteSource {
-public:
-    explicit FileSource(const QString &path)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        // Reading a header is no use of the file worth an access-time write.
-        m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOATIME);
-        if (m_fd < 0 && errno == EPERM)
-            m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (m_fd >= 0) {
-            const ssize_t got = ::pread(m_fd, m_head, sizeof m_head, 0);
-            m_headSize = got > 0 ? got : 0;
-        }
-    }
-    ~FileSource() override
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileSource(const FileSource &) = delete;
-    FileSource &operator=(const FileSource &) = delete;
-
-    bool isOpen() const { return m_fd >= 0; }
-
-    const unsigned char *at(qint64 pos, qint64 n) override
-    {
-        if (pos < 0 || n < 0)
-            return nullptr;
-        if (pos + n <= m_headSize)
-            return m_head + pos;
-        // A segment past the first block: read just that.
-        if (m_headSize < qint64(sizeof m_head))
-            return nullptr; // the file ended inside the first block
-        m_more.resize(qsizetype(n));
-        char *out = m_more.data();
-        while (n > 0) {
-            const ssize_t got = ::pread(m_fd, out, size_t(n), off_t(pos));
-            if (got <= 0)
-                return nullptr;
-            out += got;
-            pos += got;
-            n -= got;
-        }
-        return reinterpret_cast<const unsigned char *>(m_more.constData());
-    }
-
-private:
-    // Small pictures and the headers of most photos fit in the first read.
-    unsigned char m_head[16 * 1024];
-    qint64 m_headSize = 0;
-    int m_fd = -1;
-    QByteArray m_more;
-};
 
 bool isJpeg(ByteSource &source)
 {
@@ -370,6 +318,29 @@ std::shared_ptr<PhotoMetadata::Data> readJpeg(ByteSource &source)
     return data;
 }
 
+// HEIC and AVIF: their Exif and XMP items, found by the box reader.
+std::shared_ptr<PhotoMetadata::Data> readHeif(ByteSource &source)
+{
+    auto data = std::make_shared<PhotoMetadata::Data>();
+    const readers::HeifItems items = readers::readHeifItems(source);
+    if (!items.exif.isEmpty()
+        && Exiv2::ExifParser::decode(data->exif, reinterpret_cast<const Exiv2::byte *>(items.exif.constData()),
+                                     uint32_t(items.exif.size()))
+            == Exiv2::invalidByteOrder)
+        data->exif.clear();
+    if (!items.xmp.isEmpty() && Exiv2::XmpParser::decode(data->xmp, items.xmp.toStdString()) != 0)
+        data->xmp.clear();
+    return data;
+}
+
+// MP4, MOV and their kin: Exiv2's video decoders are never asked.
+std::shared_ptr<PhotoMetadata::Data> readMovieBoxes(ByteSource &source)
+{
+    auto data = std::make_shared<PhotoMetadata::Data>();
+    data->movie = readers::readMovie(source);
+    return data;
+}
+
 } // namespace
 
 namespace readers {
@@ -380,6 +351,8 @@ void silencePhotoLibrary()
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
         Exiv2::LogMsg::setHandler(ignoreLogMessage);
+        // HEIC, AVIF and CR3 are read only when asked for.
+        Exiv2::enableBMFF(true);
         // XMP's toolkit must be set up before readers may run on several
         // threads, with a lock for the namespaces it learns while parsing.
         static std::mutex xmpLock;
@@ -394,6 +367,10 @@ MetadataReaders::Photo photoFromBytes(const QByteArray &bytes)
         MemorySource source(bytes);
         if (isJpeg(source))
             return readJpeg(source);
+        if (readers::isMovie(source))
+            return readMovieBoxes(source);
+        if (readers::isHeif(source))
+            return readHeif(source);
         return readImage(
             Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size())));
     } catch (...) {
@@ -412,6 +389,10 @@ MetadataReaders::Photo readPhoto(const QString &path)
                 return {};
             if (isJpeg(source))
                 return readJpeg(source);
+            if (readers::isMovie(source))
+                return readMovieBoxes(source);
+            if (readers::isHeif(source))
+                return readHeif(source);
         }
         return readImage(Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString(), false));
     } catch (...) {
@@ -468,6 +449,101 @@ QString isoOf(const PhotoMetadata::Data &data)
     }
 }
 
+// Where a date taken is looked for, in this order: the originals, then the
+// digitized or created dates, then the file's date. An Exif date is followed
+// by its sub-seconds in exifKey's table.
+struct DateSource {
+    int exifDate;
+    const char *xmpKey;
+};
+
+constexpr DateSource kDateSources[] = {
+    {0, nullptr}, {-1, "Xmp.exif.DateTimeOriginal"}, {-1, "Xmp.photoshop.DateCreated"},
+    {2, nullptr}, {-1, "Xmp.xmp.CreateDate"},        {4, nullptr},
+};
+
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// An XMP or ISO 8601 date as written, its offset ignored:
+// "2024-07-01T09:05:03.25+02:00", "2024-07-01T09:05", "2024-07-01"
+// (midnight). A year alone or a year and month are too vague to name by.
+QDateTime parseXmpDate(const QString &text)
+{
+    int v[6] = {0, 1, 1, 0, 0, 0};
+    int field = 0;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (field < 6 && i < n) {
+        const qsizetype first = i;
+        int value = 0;
+        while (i < n && i - first < 4 && isAsciiDigit(text.at(i)))
+            value = value * 10 + (text.at(i++).unicode() - u'0');
+        if (i == first)
+            return {};
+        v[field++] = value;
+        if (i >= n || field == 6)
+            break;
+        const char16_t sep = text.at(i).unicode();
+        if (field >= 4 && (sep == u'+' || sep == u'-' || sep == u'Z'))
+            break; // the offset
+        if (sep != u':' && sep != u'-' && sep != u' ' && sep != u'T')
+            return {};
+        ++i;
+    }
+    if (field != 3 && field != 5 && field != 6)
+        return {};
+    const QDate date(v[0], v[1], v[2]);
+    const QTime time(v[3], v[4], v[5]);
+    if (!date.isValid() || !time.isValid() || v[0] == 0)
+        return {};
+    QDateTime taken(date, time, Qt::UTC);
+    if (field == 6 && i < n && text.at(i) == u'.')
+        taken = taken.addMSecs(subSecondMillis(text.mid(i + 1)));
+    return taken;
+}
+
+QDateTime xmpDate(const Exiv2::XmpData &xmp, const char *key)
+{
+    try {
+        const auto it = xmp.findKey(Exiv2::XmpKey(key));
+        return it == xmp.end() ? QDateTime() : parseXmpDate(QString::fromStdString(it->toString()));
+    } catch (...) {
+        return {};
+    }
+}
+
+// IPTC's coded character set (1:90) as ISO 2022 escapes: ESC % G is UTF-8,
+// ESC - A (or ESC . A) Latin-1; without one the text says itself.
+Charset iptcCharset(const Exiv2::IptcData &iptc)
+{
+    for (const auto &datum : iptc) {
+        if (datum.record() != 1 || datum.tag() != 90)
+            continue;
+        const std::string set = datum.toString();
+        if (set == "\x1b%G")
+            return Charset::Utf8;
+        if (set == "\x1b-A" || set == "\x1b.A")
+            return Charset::Latin1;
+        break;
+    }
+    return Charset::Guess;
+}
+
+// A language alternative gives its x-default text, else its first.
+QString xmpText(const Exiv2::Xmpdatum &datum)
+{
+    if (const auto *alt = dynamic_cast<const Exiv2::LangAltValue *>(&datum.value())) {
+        const auto it = alt->value_.find("x-default");
+        if (it != alt->value_.end())
+            return cleanText(it->second);
+        return alt->value_.empty() ? QString() : cleanText(alt->value_.begin()->second);
+    }
+    return printed(datum, nullptr);
+}
+
 } // namespace
 
 namespace readers {
@@ -475,25 +551,47 @@ namespace readers {
 QDateTime photoTaken(const PhotoMetadata::Data &data)
 {
     std::call_once(data.takenOnce, [&data] {
-        // Original, digitized, the file's date: each pair a date and its sub-seconds.
-        for (int source = 0; source < 6; source += 2) {
-            const QDateTime taken = parseExifDate(exifAscii(data.exif, exifKey(source)));
+        for (const DateSource &source : kDateSources) {
+            QDateTime taken;
+            if (source.xmpKey) {
+                taken = xmpDate(data.xmpData(), source.xmpKey);
+            } else {
+                taken = parseExifDate(exifAscii(data.exif, exifKey(source.exifDate)));
+                if (taken.isValid())
+                    taken = taken.addMSecs(subSecondMillis(exifAscii(data.exif, exifKey(source.exifDate + 1))));
+            }
             if (taken.isValid()) {
-                data.taken = taken.addMSecs(subSecondMillis(exifAscii(data.exif, exifKey(source + 1))));
+                data.taken = taken;
                 return;
             }
+        }
+        // A video: Apple's date as written, else the movie header's instant.
+        data.taken = parseXmpDate(data.movie.appleCreated);
+        if (!data.taken.isValid()) {
+            data.taken = data.movie.created;
+            data.takenIsInstant = data.taken.isValid();
         }
     });
     return data.taken;
 }
 
+bool photoTakenIsInstant(const PhotoMetadata::Data &data)
+{
+    photoTaken(data);
+    return data.takenIsInstant;
+}
+
 QString photoText(const PhotoMetadata::Data &data, MetadataReaders::PhotoText which)
 {
     switch (which) {
-    case MetadataReaders::PhotoText::Make:
-        return exifText(data.exif, exifKey(kMake));
-    case MetadataReaders::PhotoText::Model:
-        return exifText(data.exif, exifKey(kModel));
+    case MetadataReaders::PhotoText::Make: {
+        const QString make = exifText(data.exif, exifKey(kMake));
+        return make.isEmpty() ? cleanText(data.movie.make.toStdString()) : make;
+    }
+    case MetadataReaders::PhotoText::Model: {
+        const QString model = exifText(data.exif, exifKey(kModel));
+        return model.isEmpty() ? cleanText(data.movie.model.toStdString()) : model;
+    }
     case MetadataReaders::PhotoText::Lens:
         return lensOf(data);
     case MetadataReaders::PhotoText::Iso:
@@ -517,13 +615,14 @@ QString photoValue(const PhotoMetadata::Data &data, const QString &key)
                 if (same(datum.key()))
                     return printed(datum, &data.exif);
         } else if (family("iptc.")) {
-            for (const auto &datum : data.iptcData())
+            const Exiv2::IptcData &iptc = data.iptcData();
+            for (const auto &datum : iptc)
                 if (same(datum.key()))
-                    return printed(datum, nullptr);
+                    return cleanText(datum.print(nullptr), iptcCharset(iptc));
         } else if (family("xmp.")) {
             for (const auto &datum : data.xmpData())
                 if (same(datum.key()))
-                    return printed(datum, nullptr);
+                    return xmpText(datum);
         }
     } catch (...) {
     }

@@ -10,6 +10,7 @@ void silencePhotoLibrary();
 MetadataReaders::Photo readPhoto(const QString &path);
 MetadataReaders::Photo photoFromBytes(const QByteArray &bytes);
 QDateTime photoTaken(const PhotoMetadata::Data &photo);
+bool photoTakenIsInstant(const PhotoMetadata::Data &photo);
 QString photoText(const PhotoMetadata::Data &photo, MetadataReaders::PhotoText which);
 QString photoValue(const PhotoMetadata::Data &photo, const QString &key);
 AudioTags readAudioTags(const QString &path);

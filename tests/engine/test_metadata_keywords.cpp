@@ -72,6 +72,46 @@ public:
     bool confirm(const QString &) override { return true; }
 };
 
+// ISO base media boxes, for movies made byte by byte.
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int k = 0; k < 4; ++k)
+        b[k] = char(v >> (24 - 8 * k));
+    return b;
+}
+
+QByteArray box(const char *type, const QByteArray &payload)
+{
+    return be32(quint32(8 + payload.size())) + QByteArray(type, 4) + payload;
+}
+
+// A movie header of version 0 (32-bit times) or 1 (64-bit), made at `utc`.
+QByteArray movieHeader(int version, const QDateTime &utc)
+{
+    const quint64 seconds = utc.isValid() ? quint64(utc.toSecsSinceEpoch() + 2082844800) : 0;
+    const QByteArray time =
+        version == 0 ? be32(quint32(seconds)) : be32(quint32(seconds >> 32)) + be32(quint32(seconds));
+    return box("mvhd",
+               QByteArray(1, char(version)) + QByteArray(3, '\0') + time + time + be32(1000)
+                   + QByteArray(version == 0 ? 4 : 8, '\0') + QByteArray(80, '\0'));
+}
+
+// QuickTime metadata: keys and their UTF-8 values.
+QByteArray quickTimeKeys(const QList<QPair<QByteArray, QByteArray>> &values, bool fullBox = false)
+{
+    QByteArray keys = QByteArray(4, '\0') + be32(quint32(values.size()));
+    QByteArray items;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        keys += be32(quint32(8 + values[i].first.size())) + "mdta" + values[i].first;
+        items += be32(quint32(8 + 16 + values[i].second.size())) + be32(quint32(i + 1))
+            + box("data", be32(1) + be32(0) + values[i].second);
+    }
+    const QByteArray handler = box("hdlr", QByteArray(8, '\0') + "mdta" + QByteArray(12, '\0'));
+    return box("meta",
+               (fullBox ? QByteArray(4, '\0') : QByteArray()) + handler + box("keys", keys) + box("ilst", items));
+}
+
 const QString kAllPhotoKeywords = "{taken}|{camera}|{make}|{model}|{lens}|{iso}|{exif:Exif.Photo.FNumber}";
 const QString kAllAudioKeywords = "{artist}|{album}|{albumartist}|{title}|{track}|{disc}|{year}|{genre}";
 
@@ -423,6 +463,96 @@ private slots:
         QCOMPARE(makeOf(199), QString("none"));
         QCOMPARE(makeOf(61), QString("61"));
     } // the threads still reading stop here
+
+    // Files as phones, cameras and tagging programs write them
+    // (tests/fixtures/metadata/make-fixtures.sh); exiftool reads the same.
+    // The zone is UTC+2: a movie header's UTC time is shown on its clock.
+    void filesOfPhonesAndCameras_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        const QString takenAndCamera = "{taken:yyyy-mm-dd hh:nn:ss.zzz}|{camera}";
+        auto row = [](const char *file, const QString &pattern, const char *expected) {
+            QTest::newRow(file) << QString(file) << pattern << QString(expected);
+        };
+        row("phone.heic", takenAndCamera, "2024-07-01 09:05:03.120|Apple iPhone 12");
+        row("camera.avif", takenAndCamera, "2023-03-04 05:06:07.000|Canon EOS R5");
+        row("exif.webp", takenAndCamera, "2019-10-11 12:13:14.000|FUJIFILM X-T3");
+        row("xmp-only.png", takenAndCamera, "2020-02-03 04:05:06.000|");
+        row("xmp-only.jpg", takenAndCamera, "2021-05-06 07:08:09.500|");
+        row("xmp-created.jpg", takenAndCamera, "2018-01-02 03:04:05.000|");
+        row("ffmpeg.mp4", takenAndCamera, "2015-08-09 12:11:12.000|");
+        row("ffmpeg.mov", takenAndCamera, "2015-08-09 12:11:12.000|");
+        row("ffmpeg.m4v", takenAndCamera, "2015-08-09 12:11:12.000|");
+        row("ffmpeg.3gp", takenAndCamera, "2015-08-09 12:11:12.000|");
+        row("apple.mov", takenAndCamera, "2024-07-01 09:05:03.000|Apple iPhone 12");
+        // Text as written: language alternatives, IPTC's character sets.
+        row("xmp-only.jpg", "{exif:Xmp.dc.title}", "Beach day 1");
+        row("xmp-created.jpg", "{exif:Xmp.dc.title}", "Plage");
+        row("iptc-latin1.jpg", "{exif:Iptc.Application2.City}", "Zürich");
+        row("iptc-utf8.jpg", "{exif:Iptc.Application2.City}", "Zürich");
+        row("iptc-utf8-untagged.jpg", "{exif:Iptc.Application2.City}", "Zürich");
+        // WAV and AIFF tags in RIFF INFO or an ID3 chunk.
+        row("info.wav", "{artist}|{title}", "InfoArtist|Info title");
+        row("id3.wav", "{artist}", "Id3Artist");
+        row("id3.aiff", "{artist}|{title}", "Id3Artist|Aiff title");
+    }
+
+    void filesOfPhonesAndCameras()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        const QString path = QStringLiteral(MORVANE_FIXTURES "/metadata/") + file;
+        QVERIFY(QFile::exists(path));
+        QString out;
+        const QByteArray printed = stderrOf([&] { out = expand(pattern, path); });
+        QCOMPARE(out, expected);
+        QVERIFY2(printed.isEmpty(), printed.constData());
+    }
+
+    // The movie box wherever it lies, in both header versions; dates that
+    // are not set, and boxes that lie about their size, give none.
+    void movieBoxes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        const QDateTime made(QDate(2015, 8, 9), QTime(10, 11, 12), Qt::UTC);
+        const QByteArray mp4 = box("ftyp", "isom\0\0\2\0isomiso2");
+        const QByteArray apple = quickTimeKeys(
+            {{"com.apple.quicktime.make", "Apple"}, {"com.apple.quicktime.creationdate", "2024-07-01T09:05:03-0700"}});
+        QByteArray bigData = be32(1) + "mdat" + be32(0) + be32(20) + "data";
+        // clang-format off
+        QTest::newRow("version 0") << mp4 + box("moov", movieHeader(0, made)) << "2015-08-09 12:11:12";
+        QTest::newRow("version 1 after 64-bit media data")
+            << mp4 + bigData + box("moov", movieHeader(1, made)) << "2015-08-09 12:11:12";
+        QTest::newRow("old QuickTime, no file type") << box("wide", {}) + box("moov", movieHeader(0, made))
+                                                     << "2015-08-09 12:11:12";
+        QTest::newRow("Apple's date as written") << mp4 + box("moov", movieHeader(0, made) + apple)
+                                                 << "2024-07-01 09:05:03";
+        QTest::newRow("ISO meta box") << mp4 + box("moov", quickTimeKeys({{"com.apple.quicktime.creationdate",
+                                                                          "2020-01-02T03:04:05Z"}}, true))
+                                      << "2020-01-02 03:04:05";
+        QTest::newRow("not set") << mp4 + box("moov", movieHeader(0, {})) << "";
+        QTest::newRow("a HEIF brand is a picture") << box("ftyp", "heic\0\0\0\0mif1heic")
+                                                        + box("moov", movieHeader(0, made)) << "";
+        QTest::newRow("movie box cut short: what is there") << mp4 + be32(4000) + "moov" + movieHeader(0, made)
+                                                           << "2015-08-09 12:11:12";
+        QTest::newRow("header cut") << mp4 + box("moov", movieHeader(0, made).left(14)) << "";
+        // clang-format on
+    }
+
+    void movieBoxes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        const QDateTime taken = PhotoMetadata::fromBytes(bytes).takenOnWallClock(m_context.timeZone);
+        QCOMPARE(taken.toString("yyyy-MM-dd hh:mm:ss"), expected);
+        const QString p = path("movie.mp4");
+        QVERIFY(writeBytes(p, bytes));
+        QCOMPARE(expand("{taken:yyyy-mm-dd hh:nn:ss}", p), expected);
+    }
 
     void patternsWithoutMetadataKeywords()
     {
