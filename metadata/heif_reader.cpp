@@ -100,6 +100,8 @@ Wanted itemsOf(const QByteArray &iinf)
     return wanted;
 }
 
+constexpr quint64 kFar = quint64(1) << 48;
+
 struct Extent {
     qint64 offset = 0;
     qint64 length = 0;
@@ -136,8 +138,8 @@ bool locate(const QByteArray &iloc, quint32 item, Location *where)
             f.take(indexSize);
             const quint64 offset = f.take(offsetSize);
             const quint64 length = f.take(lengthSize);
-            if (base > quint64(std::numeric_limits<qint64>::max() / 2)
-                || offset > quint64(std::numeric_limits<qint64>::max() / 2) || length > quint64(kMaxBoxBytes))
+            // No file is 2^48 bytes long: the sums below cannot overflow.
+            if (base >= kFar || offset >= kFar || length > quint64(kMaxBoxBytes))
                 return false;
             here.extents.append({qint64(base + offset), qint64(length)});
         }

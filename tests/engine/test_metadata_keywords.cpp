@@ -26,7 +26,7 @@ void keepAsSeed(const QString &path)
     const QByteArray folder = qgetenv("MORVANE_FUZZ_SEEDS");
     if (folder.isEmpty())
         return;
-    static const QStringList extensions = {"jpg", "tif", "png", "mp3", "flac", "ogg", "m4a", "wav"};
+    static const QStringList extensions = {"jpg", "tif", "png", "mp3", "flac", "ogg", "m4a", "wav", "aiff"};
     const qsizetype selector = extensions.indexOf(QFileInfo(path).suffix().toLower());
     QFile in(path);
     if (selector < 0 || !in.open(QIODevice::ReadOnly))

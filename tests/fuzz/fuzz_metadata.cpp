@@ -1,7 +1,9 @@
-// Any bytes as a picture or an audio file, through every keyword that reads
-// a file's metadata: the reading ends, nothing crashes, each keyword gives
-// one value and no value holds a control character. The first byte picks the file's extension (the seeds,
-// written by engine_test_metadata_keywords, start with it); the rest is the file.
+// Any bytes as a picture, a video or an audio file, through every keyword
+// that reads a file's metadata: the reading ends, nothing crashes, each
+// keyword gives one value and no value holds a control character. The first
+// byte picks the file's extension (the seeds start with it); the rest is the
+// file. One target per family of formats, each with its own extensions
+// (MORVANE_FUZZ_EXTENSIONS) and seeds.
 #include "engine/extended_keywords.h"
 #include "fuzz_support.h"
 
@@ -12,11 +14,16 @@
 
 #include <cstdint>
 
+#ifndef MORVANE_FUZZ_EXTENSIONS
+// The seeds written by engine_test_metadata_keywords begin with an index into these.
+#define MORVANE_FUZZ_EXTENSIONS "jpg", "tif", "png", "mp3", "flac", "ogg", "m4a", "wav", "aiff"
+#endif
+
 using namespace morvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const char *const extensions[] = {"jpg", "tif", "png", "mp3", "flac", "ogg", "m4a", "wav"};
+    static const char *const extensions[] = {MORVANE_FUZZ_EXTENSIONS};
     if (size == 0)
         return 0;
     static const QString folder = QDir::tempPath() + QStringLiteral("/morvane-fuzz-metadata-%1").arg(getpid());
