@@ -292,6 +292,7 @@ bool isReadablePictureType(int type)
     case Exiv2::ImageType::psd:
     case Exiv2::ImageType::jp2:
     case Exiv2::ImageType::webp:
+    case Exiv2::ImageType::bmff: // CR3; HEIC and AVIF go to the box reader first
         return true;
     default:
         return false;
