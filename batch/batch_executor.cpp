@@ -2,9 +2,8 @@
 
 #include "batch/batch_lock.h"
 #include "batch/batch_run.h"
+#include "engine/morvane_error.h"
 #include "engine/paths.h"
-
-#include <QDir>
 
 namespace morvane {
 
@@ -20,32 +19,6 @@ void setModifiedTime(SystemCalls &sys, const char *encodedPath, const QDateTime 
     // Last-write time only: the access time is left alone, and the birth time cannot be set.
     const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), long(rest * 1000000)}};
     sys.utimensat(encodedPath, times, 0); // never reported
-}
-
-QString appDataFolder()
-{
-    const QString appData = qEnvironmentVariable("APPDATA");
-    if (!appData.isEmpty())
-        return appData;
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    if (xdg.startsWith(u'/')) // a relative value is invalid and ignored
-        return xdg;
-    return QDir::homePath() + QStringLiteral("/.local/share");
-}
-
-QString programDataFolder(const QString &appDataFolder)
-{
-    return pathJoin(pathJoin(appDataFolder, QStringLiteral("Quenzel")), QStringLiteral("Morvane"));
-}
-
-QString undoLogPath(const QString &appDataFolder)
-{
-    return pathJoin(programDataFolder(appDataFolder), QStringLiteral("last_rename.csv"));
-}
-
-QString failureListPath(const QString &appDataFolder)
-{
-    return pathJoin(programDataFolder(appDataFolder), QStringLiteral("last_rename_failures.txt"));
 }
 
 QString makeUniqueName(FileOperations &ops, const QString &folder, const QString &fileName)
@@ -86,12 +59,19 @@ void touchModifiedNow(SystemCalls &sys, const QString &path, const QDateTime &no
     setModifiedTime(sys, absolutePath(path).toUtf8().constData(), now);
 }
 
-void executeBatch(RenameItemList &items, const OptionPanel &options, Reporter &reporter, const BatchEnvironment &env)
+BatchOutcome executeBatch(RenameItemList &items, const OptionPanel &options, Reporter &reporter,
+                          const BatchEnvironment &env)
 {
-    // Held until the log's last sync: a second run waits for none of it.
-    const BatchLock lock(env.sys ? *env.sys : realSystemCalls(),
-                         env.appDataFolder.isEmpty() ? appDataFolder() : env.appDataFolder);
-    BatchRun(items, options, reporter, env).run();
+    const BatchEnvironment world = env.resolved();
+    BatchOutcome outcome;
+    try {
+        // Held until the log's last sync: a second run waits for none of it.
+        const BatchLock lock(world.system(), world.appDataFolder);
+        BatchRun(items, options, reporter, world, outcome).run();
+    } catch (const MorvaneError &e) {
+        outcome.error = e.message(); // the edge: a stop becomes the outcome
+    }
+    return outcome;
 }
 
 } // namespace morvane

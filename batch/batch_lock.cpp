@@ -1,6 +1,7 @@
 #include "batch/batch_lock.h"
 
-#include "batch/batch_executor.h"
+#include "batch/batch_environment.h"
+#include "batch/file_operations.h"
 #include "batch/batch_texts.h"
 #include "engine/morvane_error.h"
 #include "engine/paths.h"

@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include "batch/batch_executor.h"
 #include "batch/batch_texts.h"
 #include "batch/folder_names.h"
 #include "batch/name_spelling.h"
@@ -111,11 +112,11 @@ void BatchFileIndex::moved(int index, const QByteArray &from, const QByteArray &
     m_paths.insert(to, index);
 }
 
-BatchRun::BatchRun(RenameItemList &items, const OptionPanel &options, Reporter &reporter, const BatchEnvironment &env)
-    : m_items(items), m_options(options), m_reporter(reporter), m_env(env), m_mode(options.batchMode),
-      m_destination(destinationFolder(options.destination, QDir::homePath())), m_cwd(QDir::currentPath()),
-      m_sys(env.sys ? *env.sys : realSystemCalls()), m_ops(m_sys),
-      m_journal(m_sys, undoLogPath(env.appDataFolder.isEmpty() ? appDataFolder() : env.appDataFolder)), m_folder(m_sys),
+BatchRun::BatchRun(RenameItemList &items, const OptionPanel &options, Reporter &reporter, const BatchEnvironment &env,
+                   BatchOutcome &outcome)
+    : m_items(items), m_options(options), m_reporter(reporter), m_env(env), m_outcome(outcome),
+      m_mode(options.batchMode), m_destination(destinationFolder(options.destination, QDir::homePath())),
+      m_cwd(QDir::currentPath()), m_sys(env.system()), m_ops(m_sys), m_journal(m_sys, env.logPath()), m_folder(m_sys),
       m_batchFiles(m_sys, items, m_cwd)
 {
 }
@@ -161,6 +162,10 @@ void BatchRun::run()
     const int count = int(steps.size());
     try {
         for (int i = 0; i < count; ++i) {
+            if (m_env.cancelRequested()) {
+                m_cancelled = true;
+                break;
+            }
             if (const int next = renameRun(steps, i); next > i) {
                 i = next - 1;
                 continue;
@@ -177,6 +182,15 @@ void BatchRun::run()
         unparkAll();
         throw;
     }
+    if (m_cancelled) {
+        m_outcome.cancelled = true;
+        unparkAll();
+        // A stop before the first operation leaves the previous log in place.
+        if (m_journal.started())
+            m_journal.finish();
+        report();
+        return;
+    }
     m_reporter.progress(count, count);
 
     if (m_items.count() > 0)
@@ -188,24 +202,42 @@ void BatchRun::run()
 // with the full list of failures in a file beside the log.
 void BatchRun::report()
 {
-    const QString appData = m_env.appDataFolder.isEmpty() ? appDataFolder() : m_env.appDataFolder;
-    const QString listPath = failureListPath(appData);
-    if (m_failures.isEmpty()) {
+    const QString listPath = m_env.failureListPath();
+    const QList<BatchFailure> &failures = m_outcome.failures;
+    if (m_cancelled) {
+        writeFailureList(listPath);
+        m_reporter.information(m_outcome.done > 0 ? batchText::batchCancelled(m_outcome.done, m_items.count())
+                                                  : batchText::batchCancelledBeforeAny());
+        return;
+    }
+    if (failures.isEmpty()) {
         QFile::remove(listPath); // an older batch's list would speak for this one
         m_reporter.information(batchText::batchCompleted());
+        return;
+    }
+    writeFailureList(listPath);
+    QStringList first;
+    for (qsizetype i = 0; i < failures.size() && i < 10; ++i)
+        first.append(failures.at(i).path + QStringLiteral(": ") + failures.at(i).reason);
+    m_reporter.warning(
+        batchText::batchSummary(m_outcome.done, m_outcome.clashes, first, int(failures.size()), listPath));
+}
+
+// Every file the batch went on past, with the reason; none: an older list goes,
+// since it would speak for this batch.
+void BatchRun::writeFailureList(const QString &listPath)
+{
+    if (m_outcome.failures.isEmpty()) {
+        QFile::remove(listPath);
         return;
     }
     QSaveFile list(listPath);
     if (list.open(QIODevice::WriteOnly)) {
         list.write("\xEF\xBB\xBF");
-        for (const Failure &failure : std::as_const(m_failures))
+        for (const BatchFailure &failure : std::as_const(m_outcome.failures))
             list.write((failure.path + u'\t' + failure.reason).toUtf8() + "\r\n");
         list.commit();
     }
-    QStringList first;
-    for (qsizetype i = 0; i < m_failures.size() && i < 10; ++i)
-        first.append(m_failures.at(i).path + QStringLiteral(": ") + m_failures.at(i).reason);
-    m_reporter.warning(batchText::batchSummary(m_renamed, m_clashes, first, int(m_failures.size()), listPath));
 }
 
 // Moves the row's file out of the way under a temporary name in its own
@@ -303,6 +335,10 @@ int BatchRun::renameRun(const QList<MoveStep> &steps, int first)
     try {
         for (int k = 0; k < m_run.size(); ++k) {
             const int i = first + k;
+            if (k > 0 && m_env.cancelRequested()) {
+                m_journal.cancel(); // the lines of renames not made go
+                return i;
+            }
             if (i % kProgressStep == 0)
                 m_reporter.progress(i, count);
             const RunEntry entry = m_run.at(k);
@@ -318,7 +354,7 @@ int BatchRun::renameRun(const QList<MoveStep> &steps, int first)
                 return i + 1;
             }
             m_journal.confirmLine(entry.lineLength);
-            ++m_renamed;
+            ++m_outcome.done;
             itemPlaced(entry.row, m_folder.path(), item.newName);
         }
     } catch (...) {
@@ -343,7 +379,8 @@ void BatchRun::renameItem(int index)
     } catch (const MorvaneError &e) {
         // Going on is safe only while the log names exactly what was done.
         if (m_env.onError == OnError::Skip && m_journal.exact()) {
-            m_failures.append({absolutePathIn(m_items.at(index).originalPath(), m_cwd), e.message()});
+            m_outcome.failures.append({absolutePathIn(m_items.at(index).originalPath(), m_cwd),
+                                       stepText(source, newName, target), e.message()});
             // A file moved aside for a swap goes back; where it cannot, the log names it.
             if (m_parked.contains(index))
                 unpark(index);
@@ -372,7 +409,7 @@ void BatchRun::placeItem(int index, const QString &source, const QString &newNam
     if (!placeAtFreeTarget(dirFd)) {
         switch (resolveClash(index)) {
         case Clash::Leave:
-            ++m_clashes;
+            ++m_outcome.clashes;
             // A parked file goes back under its own name, or, taken by now, gets a number.
             if (!m_parked.contains(index) || unpark(index))
                 return;
@@ -392,7 +429,7 @@ void BatchRun::placeItem(int index, const QString &source, const QString &newNam
             break;
         }
     }
-    ++m_renamed;
+    ++m_outcome.done;
     itemPlaced(index, *target);
 }
 
@@ -609,7 +646,7 @@ void BatchRun::itemPlaced(int index, QStringView folder, QStringView name)
 {
     m_parked.remove(index);
     if (m_options.touchModifiedNow)
-        setModifiedTime(m_sys, m_to.constData(), now());
+        setModifiedTime(m_sys, m_to.constData(), m_env.now());
     if (m_mode == BatchMode::CopyToFolder)
         return;
     const QString oldPath = m_items.at(index).isFolder ? m_items.at(index).originalPath() : QString();
@@ -625,11 +662,6 @@ void BatchRun::itemPlaced(int index, QStringView folder, QStringView name)
         for (const int row : below)
             m_env.itemUpdated(row);
     }
-}
-
-QDateTime BatchRun::now() const
-{
-    return m_env.now ? m_env.now() : QDateTime::currentDateTimeUtc();
 }
 
 } // namespace morvane

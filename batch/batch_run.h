@@ -1,9 +1,13 @@
 #pragma once
 
-#include "batch/batch_executor.h"
+#include "batch/batch_environment.h"
+#include "batch/batch_outcome.h"
 #include "batch/file_operations.h"
 #include "batch/move_plan.h"
 #include "batch/undo_journal.h"
+#include "engine/option_panel.h"
+#include "engine/rename_item_list.h"
+#include "engine/reporter.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -78,10 +82,13 @@ private:
 // (leave it, replace the file there, or number the new name), then update
 // the item. Every operation is written to the journal ahead of being done.
 //
-//   BatchRun(items, options, reporter, env).run();
+//   BatchOutcome outcome;
+//   BatchRun(items, options, reporter, env.resolved(), outcome).run();
 class BatchRun {
 public:
-    BatchRun(RenameItemList &items, const OptionPanel &options, Reporter &reporter, const BatchEnvironment &env);
+    // env must be resolved; outcome collects what the run does as it goes.
+    BatchRun(RenameItemList &items, const OptionPanel &options, Reporter &reporter, const BatchEnvironment &env,
+             BatchOutcome &outcome);
     BatchRun(const BatchRun &) = delete;
     BatchRun &operator=(const BatchRun &) = delete;
 
@@ -90,10 +97,6 @@ public:
 
 private:
     enum class Clash { Leave, Replace, DropSource, Number, Respell };
-    struct Failure {
-        QString path;
-        QString reason;
-    };
 
     // A run of renames in place within one folder from step first, their lines
     // written ahead of them in one go; returns the step after the last it
@@ -107,6 +110,7 @@ private:
     QString stepText(const QString &source, const QString &newName, const QString &target) const;
     void dropSource();
     void report();
+    void writeFailureList(const QString &listPath);
     bool locateTarget(const QString &source, const QString &newName, QString *target, int *dirFd);
     bool fileAt(const QByteArray &path, struct stat *found);
     bool clashAt(const QByteArray &path, struct stat *found);
@@ -118,12 +122,12 @@ private:
     void placeNumbered(QString *target);
     void itemPlaced(int index, const QString &target);
     void itemPlaced(int index, QStringView folder, QStringView name);
-    QDateTime now() const;
 
     RenameItemList &m_items;
     const OptionPanel &m_options;
     Reporter &m_reporter;
     const BatchEnvironment &m_env;
+    BatchOutcome &m_outcome;
     const BatchMode m_mode;
     const QString m_destination;
     const QString m_cwd;
@@ -139,15 +143,13 @@ private:
     };
     QList<RunEntry> m_run; // the run renameRun carries out, and its lines
     QByteArray m_runLines;
-    int m_renameError = 0; // errno of a rename of the run that failed, for the usual way to take up
+    bool m_cancelled = false; // asked to stop: the step in hand ends, no other begins
+    int m_renameError = 0;    // errno of a rename of the run that failed, for the usual way to take up
     unsigned m_respellCount = 0;
     bool m_itemIsFolder = false; // the item being placed is a folder
     // Rows whose file waits under a temporary name, with that path.
     QHash<int, QString> m_parked;
     unsigned m_parkCount = 0;
-    int m_renamed = 0;
-    int m_clashes = 0;
-    QList<Failure> m_failures; // with OnError::Skip
 };
 
 } // namespace morvane

@@ -24,6 +24,24 @@ QString batchCompleted()
 {
     return QCoreApplication::translate("Batch", "Batch completed. A CSV log has been saved in AppData.");
 }
+QString batchCancelled(int done, int total)
+{
+    return QCoreApplication::translate("Batch",
+                                       "Batch cancelled after %1 of %2 file(s). A CSV log of what was done has been "
+                                       "saved in AppData; Undo Last Rename reverts it.")
+        .arg(done)
+        .arg(total);
+}
+QString batchCancelledBeforeAny()
+{
+    return QCoreApplication::translate("Batch", "Batch cancelled before any file was renamed.");
+}
+QString undoCancelled(int done)
+{
+    return QCoreApplication::translate("Batch",
+                                       "Undo cancelled after %1 file(s). Undo Last Rename again puts back the rest.")
+        .arg(done);
+}
 QString fileNotFound()
 {
     return QCoreApplication::translate("Batch", "The specified file was not found");

@@ -21,6 +21,10 @@ QString logNotUtf8();
 QString destinationNotCreated(const QString &folder, const QString &reason);
 QString anotherBatchRunning();
 QString foldersOnlyInPlace(int folders);
+// A batch or undo stopped on request after the file in hand.
+QString batchCancelled(int done, int total);
+QString batchCancelledBeforeAny();
+QString undoCancelled(int done);
 
 // An error's own text (with its full stop) and, on the next line, the step that failed.
 QString withStep(const QString &reason, const QString &step);

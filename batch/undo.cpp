@@ -3,9 +3,11 @@
 #include "batch/batch_lock.h"
 #include "batch/batch_texts.h"
 #include "batch/file_descriptor.h"
+#include "batch/file_operations.h"
 #include "batch/undo_journal.h"
 #include "engine/morvane_error.h"
 #include "engine/name_store.h"
+#include "engine/option_panel.h"
 #include "engine/paths.h"
 #include "engine/text_file.h"
 
@@ -371,7 +373,7 @@ void keepOnlyBlocked(FileOperations &ops, const QString &logPath, const QStringL
 
 } // namespace
 
-UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &reporter)
+UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &reporter, const std::atomic<bool> *cancel)
 {
     FileOperations ops(sys);
     const QByteArray encodedLog = logPath.toUtf8();
@@ -393,6 +395,13 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
         for (qsizetype done = 0; k >= 1; --k, ++done) {
             if (done % kProgressStep == 0)
                 reporter.progress(done, total);
+            if (cancel && cancel->load(std::memory_order_relaxed)) {
+                // As after an error: the log keeps exactly the lines not put back.
+                rewriteLog(sys, encodedLog, logContent(lines, k, kept));
+                outcome.cancelled = true;
+                outcome.kept = int(kept.size());
+                return outcome;
+            }
             const std::optional<UndoLogEntry> entry = parseUndoLogLine(lines.at(k));
             // A line without both paths names no file to put back.
             if (!entry || entry->original.isEmpty() || entry->renamed.isEmpty())
@@ -445,25 +454,40 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
     return outcome;
 }
 
-void undoLastBatch(RenameItemList &items, Reporter &reporter, const BatchEnvironment &env)
+BatchOutcome undoLastBatch(RenameItemList &items, Reporter &reporter, const BatchEnvironment &env)
 {
-    SystemCalls &sys = env.sys ? *env.sys : realSystemCalls();
-    const QString appData = env.appDataFolder.isEmpty() ? appDataFolder() : env.appDataFolder;
-    const BatchLock lock(sys, appData);
-    const QString logPath = undoLogPath(appData);
-    if (!fileIsThere(sys, logPath.toUtf8())) {
-        reporter.information(batchText::noUndoLog());
-        return;
+    const BatchEnvironment world = env.resolved();
+    BatchOutcome outcome;
+    try {
+        SystemCalls &sys = world.system();
+        const BatchLock lock(sys, world.appDataFolder);
+        const QString logPath = world.logPath();
+        if (!fileIsThere(sys, logPath.toUtf8())) {
+            reporter.information(batchText::noUndoLog());
+            return outcome;
+        }
+        const UndoOutcome undone = revertUndoLog(sys, logPath, reporter, world.cancel);
+        outcome.done = undone.reverted;
+        outcome.kept = undone.kept;
+        outcome.firstKept = undone.firstKept;
+        if (undone.cancelled) {
+            outcome.cancelled = true;
+            reporter.information(batchText::undoCancelled(undone.reverted));
+            return outcome;
+        }
+        outcome.listCleared = true;
+        if (world.clearList)
+            world.clearList();
+        else
+            items.clear();
+        if (undone.kept > 0)
+            reporter.warning(batchText::undoPartly(undone.kept, undone.firstKept));
+        else
+            reporter.information(batchText::undoCompleted());
+    } catch (const MorvaneError &e) {
+        outcome.error = e.message(); // the edge: a stop becomes the outcome
     }
-    const UndoOutcome outcome = revertUndoLog(sys, logPath, reporter);
-    if (env.clearList)
-        env.clearList();
-    else
-        items.clear();
-    if (outcome.kept > 0)
-        reporter.warning(batchText::undoPartly(outcome.kept, outcome.firstKept));
-    else
-        reporter.information(batchText::undoCompleted());
+    return outcome;
 }
 
 } // namespace morvane

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "batch/batch_executor.h"
+#include "batch/batch_environment.h"
+#include "batch/batch_outcome.h"
+#include "engine/rename_item_list.h"
+#include "engine/reporter.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 
 namespace morvane {
@@ -33,19 +37,23 @@ QStringList splitUndoLogLines(QByteArray bytes);
 // What undo of one log did.
 struct UndoOutcome {
     int reverted = 0;
-    int kept = 0;          // lines left in the log: another file holds their old name
-    QStringList firstKept; // the first of them, as "new -> old"
+    int kept = 0;           // lines left in the log: another file holds their old name
+    QStringList firstKept;  // the first of them, as "new -> old"
+    bool cancelled = false; // stopped on request: the log keeps the lines not reached
 };
 
 // Reverts the log at logPath, last line first; the caller holds the batch
 // lock. A line whose old name another file now holds is not reverted: the
 // log is rewritten with exactly those lines, or deleted when none is left.
-// Throws MorvaneError, naming the file, when a file operation fails.
-UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &reporter);
+// Throws MorvaneError, naming the file, when a file operation fails. With
+// cancel set (from another thread) it stops after the line in hand.
+UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &reporter,
+                          const std::atomic<bool> *cancel = nullptr);
 
 // The Undo button: reverts the last batch from its log, deletes the log and
 // empties the list. Never replaces a file that it did not put there; what
-// stayed is reported as a warning. Throws MorvaneError when a file operation fails.
-void undoLastBatch(RenameItemList &items, Reporter &reporter, const BatchEnvironment &env);
+// stayed is reported as a warning. A failed file operation stops it: the
+// outcome's error names the file, and the log keeps what is left to undo.
+BatchOutcome undoLastBatch(RenameItemList &items, Reporter &reporter, const BatchEnvironment &env);
 
 } // namespace morvane

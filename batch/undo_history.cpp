@@ -241,29 +241,45 @@ void pruneUndoHistory(SystemCalls &sys, const QString &logPath)
     }
 }
 
-void undoHistoryThrough(int through, RenameItemList &items, Reporter &reporter, const BatchEnvironment &env)
+BatchOutcome undoHistoryThrough(int through, RenameItemList &items, Reporter &reporter, const BatchEnvironment &env)
 {
-    SystemCalls &sys = env.sys ? *env.sys : realSystemCalls();
-    const QString appData = env.appDataFolder.isEmpty() ? appDataFolder() : env.appDataFolder;
-    const BatchLock lock(sys, appData);
-    // Listed again under the lock: what the dialog showed may have changed.
-    const QList<UndoHistoryEntry> entries = listUndoHistory(appData);
-    int reverted = 0;
-    UndoOutcome outcome;
-    for (int i = 0; i <= through && i < entries.size(); ++i) {
-        outcome = revertUndoLog(sys, entries.at(i).logPath, reporter);
-        if (outcome.kept > 0)
-            break; // an older batch may build on the files that stayed
-        ++reverted;
+    const BatchEnvironment world = env.resolved();
+    BatchOutcome outcome;
+    try {
+        SystemCalls &sys = world.system();
+        const BatchLock lock(sys, world.appDataFolder);
+        // Listed again under the lock: what the dialog showed may have changed.
+        const QList<UndoHistoryEntry> entries = listUndoHistory(world.appDataFolder);
+        int reverted = 0;
+        UndoOutcome undone;
+        for (int i = 0; i <= through && i < entries.size(); ++i) {
+            undone = revertUndoLog(sys, entries.at(i).logPath, reporter, world.cancel);
+            outcome.done += undone.reverted;
+            if (undone.cancelled) {
+                outcome.cancelled = true;
+                reporter.information(batchText::undoCancelled(outcome.done));
+                return outcome;
+            }
+            if (undone.kept > 0)
+                break; // an older batch may build on the files that stayed
+            ++reverted;
+        }
+        outcome.kept = undone.kept;
+        outcome.firstKept = undone.firstKept;
+        outcome.listCleared = true;
+        if (world.clearList)
+            world.clearList();
+        else
+            items.clear();
+        if (undone.kept > 0)
+            reporter.warning(batchText::undoPartly(undone.kept, undone.firstKept));
+        else
+            reporter.information(
+                QCoreApplication::translate("Batch", "Undo completed for %1 batch(es).").arg(reverted));
+    } catch (const MorvaneError &e) {
+        outcome.error = e.message(); // the edge: a stop becomes the outcome
     }
-    if (env.clearList)
-        env.clearList();
-    else
-        items.clear();
-    if (outcome.kept > 0)
-        reporter.warning(batchText::undoPartly(outcome.kept, outcome.firstKept));
-    else
-        reporter.information(QCoreApplication::translate("Batch", "Undo completed for %1 batch(es).").arg(reverted));
+    return outcome;
 }
 
 QString undoHistoryListing(const QList<UndoHistoryEntry> &entries)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "batch/batch_executor.h"
+#include "batch/batch_environment.h"
+#include "batch/batch_outcome.h"
 #include "batch/system_calls.h"
 #include "batch/undo.h"
 
@@ -60,7 +61,8 @@ private:
 // Reverts the batches listed by listUndoHistory from the newest through
 // entry `through`, one after another (a batch may build on the one before).
 // Stops at a batch whose files could not all go back. Empties the list.
-void undoHistoryThrough(int through, RenameItemList &items, Reporter &reporter, const BatchEnvironment &env);
+// A failed file operation stops it, as the outcome's error.
+BatchOutcome undoHistoryThrough(int through, RenameItemList &items, Reporter &reporter, const BatchEnvironment &env);
 
 // One line per batch for the unattended run: time, count, mode, folders.
 QString undoHistoryListing(const QList<UndoHistoryEntry> &entries);

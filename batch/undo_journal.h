@@ -67,6 +67,8 @@ public:
     // The batch stopped: a pending line is taken back, what was done stays logged.
     void close() noexcept;
 
+    // True once a line of this batch is in the log (the previous log is replaced).
+    bool started() const { return m_fd.isOpen(); }
     // False once a line could not be taken back: the log's last line may then name nothing done.
     bool exact() const { return m_exact; }
 

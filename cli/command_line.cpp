@@ -202,13 +202,12 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
     if (request.onError)
         context.batchEnvironment.onError = *request.onError;
     if (request.undoHistory) {
-        const QString appData =
-            context.batchEnvironment.appDataFolder.isEmpty() ? appDataFolder() : context.batchEnvironment.appDataFolder;
-        context.reporter.information(undoHistoryListing(listUndoHistory(appData)));
+        context.reporter.information(
+            undoHistoryListing(listUndoHistory(context.batchEnvironment.resolved().appDataFolder)));
         return CommandLineOutcome::Ran;
     }
     if (request.undo) {
-        undoLastBatch(context.items, context.reporter, context.batchEnvironment);
+        undoLastBatch(context.items, context.reporter, context.batchEnvironment).throwIfStopped();
         return CommandLineOutcome::Ran;
     }
     // An unattended run hangs on its arguments alone, not on the window's remembered switch.
@@ -236,7 +235,7 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
             hooks.dryRunPreview(context.items);
         return CommandLineOutcome::Ran;
     }
-    executeBatch(context.items, context.options, context.reporter, context.batchEnvironment);
+    executeBatch(context.items, context.options, context.reporter, context.batchEnvironment).throwIfStopped();
     return CommandLineOutcome::Ran;
 }
 

@@ -275,6 +275,18 @@ Die vollständige Liste der Fehler: %5</translation>
             <numerusform>Die Liste enthält %n Ordner. Ordner werden nur an Ort und Stelle umbenannt: wählen Sie „An Ort und Stelle umbenennen“ oder entfernen Sie die Ordner aus der Liste. Es wurde nichts kopiert oder verschoben.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Batch cancelled after %1 of %2 file(s). A CSV log of what was done has been saved in AppData; Undo Last Rename reverts it.</source>
+        <translation>Stapel nach %1 von %2 Datei(en) abgebrochen. Ein CSV-Protokoll des Erledigten wurde in AppData gespeichert; „Letzte Umbenennung rückgängig“ macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>Batch cancelled before any file was renamed.</source>
+        <translation>Stapel abgebrochen, bevor eine Datei umbenannt wurde.</translation>
+    </message>
+    <message>
+        <source>Undo cancelled after %1 file(s). Undo Last Rename again puts back the rest.</source>
+        <translation>Rückgängigmachen nach %1 Datei(en) abgebrochen. „Letzte Umbenennung rückgängig“ stellt den Rest wieder her.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1438,6 +1450,10 @@ Neu: %2</translation>
     <message>
         <source>  Working: %1 of %2</source>
         <translation>  In Arbeit: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

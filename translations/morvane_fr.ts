@@ -275,6 +275,18 @@ La liste complète des échecs : %5</translation>
             <numerusform>La liste contient %n dossiers. Les dossiers ne sont renommés que sur place : choisissez « Renommer sur place » ou retirez les dossiers de la liste. Rien n&apos;a été copié ni déplacé.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Batch cancelled after %1 of %2 file(s). A CSV log of what was done has been saved in AppData; Undo Last Rename reverts it.</source>
+        <translation>Lot interrompu après %1 fichier(s) sur %2. Un journal CSV de ce qui a été fait a été enregistré dans AppData ; « Annuler le dernier renommage » le défait.</translation>
+    </message>
+    <message>
+        <source>Batch cancelled before any file was renamed.</source>
+        <translation>Lot interrompu avant qu’un fichier ne soit renommé.</translation>
+    </message>
+    <message>
+        <source>Undo cancelled after %1 file(s). Undo Last Rename again puts back the rest.</source>
+        <translation>Annulation interrompue après %1 fichier(s). « Annuler le dernier renommage » rétablit le reste.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1438,6 +1450,10 @@ Nouveau : %2</translation>
     <message>
         <source>  Working: %1 of %2</source>
         <translation>  En cours : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,21 @@ void FileListModel::rowChanged(int row)
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole});
 }
 
+void FileListModel::replaceItems(RenameItemList items)
+{
+    const int count = items.count();
+    if (count != m_rows) {
+        beginResetModel();
+        m_items = std::move(items);
+        m_rows = count;
+        endResetModel();
+        return;
+    }
+    m_items = std::move(items);
+    if (m_rows > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1), {Qt::DisplayRole});
+}
+
 void FileListModel::reorder(const QList<int> &order)
 {
     if (order.size() != m_items.count() || m_rows != m_items.count())

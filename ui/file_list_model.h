@@ -41,6 +41,8 @@ public:
     void sync();
     // Item `row` was rewritten in place (a move gave it a new path).
     void rowChanged(int row);
+    // The same items as a batch left them (moved files at their new paths): one ranged change.
+    void replaceItems(RenameItemList items);
     // Puts the items and their rows in a new order (RenameItemList::reorder);
     // selected and current rows go with their items.
     void reorder(const QList<int> &order);

@@ -2,6 +2,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/preflight.h"
+#include "batch/rename_job.h"
 #include "batch/undo.h"
 #include "batch/undo_history.h"
 #include "cli/command_line.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget *parent)
     m_fileList->fitColumns();
     m_fileAdder->acceptDropsOn(this);
     connect(m_fileAdder, &FileAdder::filesDropped, this, &MainWindow::addDroppedFiles);
+    connect(m_statusBar, &StatusBar::cancelRequested, this, &MainWindow::cancelJob);
     runStartupCommandLine();
 }
 
@@ -153,7 +155,7 @@ void MainWindow::watchForLivePreview()
 // and an error (a regular expression half typed) goes to the status bar.
 void MainWindow::runLivePreview()
 {
-    if (m_items.isEmpty())
+    if (m_items.isEmpty() || m_job)
         return;
     try {
         previewNames();
@@ -212,7 +214,9 @@ void MainWindow::guarded(Handler &&handler)
     } catch (...) {
         failure = MainWindow::tr("An unexpected error stopped the operation");
     }
-    m_statusBar->endProgress();
+    // A job started by the handler shows its progress until it ends.
+    if (!m_job)
+        m_statusBar->endProgress();
     // What the handler did before an error stays done, and the list shows it.
     m_fileModel->sync();
     if (failure)
@@ -300,6 +304,8 @@ void MainWindow::chooseFolderToAdd()
 
 void MainWindow::addDroppedFiles(const QStringList &paths)
 {
+    if (m_job)
+        return; // the list is the job's until it ends
     guarded([this, &paths] {
         const AddedFiles added = m_fileAdder->addDropped(paths, folderListing());
         updateStatusCount();
@@ -363,20 +369,76 @@ void MainWindow::renameFiles()
     }
     if (!confirm(batchConfirmationText(checkPreview(m_items, m_options), m_options)))
         return;
-    executeBatch(m_items, m_options, *this, batchEnvironment());
-    m_previewStatus->filesRenamed();
+    startJob(RenameJob::batch(m_items, m_options, batchEnvironment(), this));
 }
 
 void MainWindow::undoLastRename()
 {
-    undoLastBatch(m_items, *this, batchEnvironment());
+    startJob(RenameJob::undo(batchEnvironment(), this));
+}
+
+// The job runs on its own thread: the window keeps painting, shows the count
+// and a Cancel button, and takes no other command until the job ends.
+void MainWindow::startJob(RenameJob *job)
+{
+    m_job = job;
+    m_livePreview->cancel();
+    setCommandsEnabled(false);
+    m_statusBar->showCancel(true);
+    connect(job, &RenameJob::processedAmount, m_statusBar, &StatusBar::showProgress);
+    connect(job, &RenameJob::result, this, &MainWindow::finishJob);
+    job->start();
+}
+
+void MainWindow::cancelJob()
+{
+    if (m_job)
+        m_job->kill();
+}
+
+void MainWindow::finishJob(RenameJob *job)
+{
+    m_job = nullptr;
+    setCommandsEnabled(true);
+    guarded([this, job] {
+        const BatchOutcome &outcome = job->outcome();
+        if (job->kind() == RenameJob::Kind::Batch)
+            m_fileModel->replaceItems(std::move(job->items())); // moved files: their rows follow
+        else if (outcome.listCleared)
+            clearList();
+        m_statusBar->endProgress();
+        job->replayMessages(*this);
+        if (outcome.stopped())
+            showApplicationError(*outcome.error);
+        else if (job->kind() == RenameJob::Kind::Batch)
+            m_previewStatus->filesRenamed();
+    });
+    job->deleteLater();
+    emit jobFinished();
+}
+
+void MainWindow::setCommandsEnabled(bool enabled)
+{
+    if (!enabled) {
+        m_actionsBeforeJob.clear();
+        for (QAction *action : findChildren<QAction *>()) {
+            if (action->isEnabled()) {
+                m_actionsBeforeJob.append(action);
+                action->setEnabled(false);
+            }
+        }
+    } else {
+        for (QAction *action : std::as_const(m_actionsBeforeJob))
+            action->setEnabled(true);
+        m_actionsBeforeJob.clear();
+    }
+    centralWidget()->setEnabled(enabled);
 }
 
 void MainWindow::showUndoHistory()
 {
-    const BatchEnvironment env = batchEnvironment();
-    const QList<UndoHistoryEntry> entries =
-        listUndoHistory(env.appDataFolder.isEmpty() ? appDataFolder() : env.appDataFolder);
+    const BatchEnvironment env = batchEnvironment().resolved();
+    const QList<UndoHistoryEntry> entries = listUndoHistory(env.appDataFolder);
     if (entries.isEmpty()) {
         information(tr("No undo log found in AppData."));
         return;
@@ -386,8 +448,9 @@ void MainWindow::showUndoHistory()
     const int chosen = dialog.chosen();
     if (chosen < 0)
         return;
-    if (confirm(tr("Undo the %1 newest batch(es), newest first?").arg(chosen + 1)))
-        undoHistoryThrough(chosen, m_items, *this, env);
+    if (!confirm(tr("Undo the %1 newest batch(es), newest first?").arg(chosen + 1)))
+        return;
+    startJob(RenameJob::undoHistory(chosen, env, this));
 }
 
 void MainWindow::savePresetAs()

@@ -24,6 +24,7 @@ class FileListView;
 class HomePageLink;
 class LivePreview;
 class OperationPanel;
+class RenameJob;
 class PreviewStatus;
 class RuleFiles;
 class RulePanel;
@@ -74,9 +75,14 @@ public:
     // The preview's counts in the status bar ("1 clash(es), 2 ready").
     QString statusCounts() const;
 
+    // True while a batch or an undo runs in the background.
+    bool isBusy() const { return m_job != nullptr; }
+
 signals:
     // A preview was built (by the button, F5, a folder add or the live preview).
     void previewBuilt();
+    // A batch or an undo ended and its messages were shown.
+    void jobFinished();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -113,6 +119,10 @@ private:
     void openHomePage();
 
     // What they share.
+    void startJob(RenameJob *job);
+    void finishJob(RenameJob *job);
+    void cancelJob();
+    void setCommandsEnabled(bool enabled);
     FolderListing folderListing() const;
     void updateStatusCount();
     void watchForLivePreview();
@@ -145,6 +155,8 @@ private:
     RuleFiles *m_ruleFiles = nullptr;
     LivePreview *m_livePreview = nullptr;
     std::unique_ptr<PreviewStatus> m_previewStatus;
+    RenameJob *m_job = nullptr;          // the batch or undo running, owned as a child
+    QList<QAction *> m_actionsBeforeJob; // enabled when it began, enabled again when it ends
 };
 
 } // namespace morvane

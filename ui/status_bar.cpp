@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace morvane {
 
@@ -24,6 +26,29 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent)
     m_counts = new QLabel(this);
     m_counts->setObjectName(QStringLiteral("StatusBarCounts"));
     addWidget(m_counts, 1);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_bar->setMaximumWidth(200);
+    m_bar->setTextVisible(false);
+    m_bar->hide();
+    addPermanentWidget(m_bar);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("btnCancel"));
+    m_cancel->hide();
+    addPermanentWidget(m_cancel);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_cancel->setEnabled(false); // once is enough: the job stops after the file in hand
+        emit cancelRequested();
+    });
+}
+
+void StatusBar::showCancel(bool shown)
+{
+    m_cancel->setEnabled(true);
+    m_cancel->setVisible(shown);
+    m_bar->setVisible(shown);
+    if (shown)
+        m_bar->setRange(0, 0); // busy until the first count arrives
 }
 
 void StatusBar::setCounts(const QString &counts)
@@ -61,7 +86,8 @@ void StatusBar::showProgress(qint64 done, qint64 total)
     }
     if (!m_progressClock.isValid()) {
         m_textBeforeProgress = text();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // Busy, not waiting: the Cancel button still takes a click.
+        QApplication::setOverrideCursor(Qt::BusyCursor);
     } else if (m_progressClock.elapsed() < kProgressIntervalMs) {
         return;
     }
@@ -69,11 +95,15 @@ void StatusBar::showProgress(qint64 done, qint64 total)
     const QLocale locale;
     m_progressText = tr("  Working: %1 of %2").arg(locale.toString(done), locale.toString(total));
     setText(m_progressText);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Counts beyond int stay in proportion.
+    const int scale = total > (1 << 30) ? int(total >> 30) + 1 : 1;
+    m_bar->setRange(0, int(total / scale));
+    m_bar->setValue(int(done / scale));
 }
 
 void StatusBar::endProgress()
 {
+    showCancel(false);
     if (!m_progressClock.isValid())
         return;
     m_progressClock.invalidate();

@@ -4,6 +4,8 @@
 #include <QStatusBar>
 
 class QLabel;
+class QProgressBar;
+class QPushButton;
 
 namespace morvane {
 
@@ -20,15 +22,21 @@ public:
     void setCounts(const QString &counts);
     QString counts() const;
 
-    // Shows "Working: done of total" at most every 50 ms, with the wait cursor,
-    // and lets the window repaint; user input waits until the work has ended.
+    // Shows "Working: done of total" at most every 50 ms, with the busy cursor;
+    // with a job in the background also a bar and the Cancel button.
     void showProgress(qint64 done, qint64 total);
+    void showCancel(bool shown);
     // After long work: the cursor comes back, and the text from before unless the work set its own.
     void endProgress();
+
+signals:
+    void cancelRequested();
 
 private:
     QLabel *m_label;
     QLabel *m_counts;
+    QProgressBar *m_bar;
+    QPushButton *m_cancel;
     QElapsedTimer m_progressClock; // valid while long work runs
     QString m_textBeforeProgress;
     QString m_progressText;

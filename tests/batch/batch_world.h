@@ -43,12 +43,7 @@ struct BatchWorld {
     }
     QString run() // the error text, empty when the batch did not throw
     {
-        try {
-            executeBatch(items, options, reporter, env);
-        } catch (const MorvaneError &e) {
-            return e.message();
-        }
-        return QString();
+        return executeBatch(items, options, reporter, env).error.value_or(QString());
     }
     void undo()
     {

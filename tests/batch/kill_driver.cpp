@@ -70,6 +70,5 @@ int main(int argc, char **argv)
     SilentReporter reporter;
     std::fputs("go\n", stdout);
     std::fflush(stdout);
-    executeBatch(items, options, reporter, env);
-    return 0;
+    return executeBatch(items, options, reporter, env).stopped() ? 1 : 0;
 }

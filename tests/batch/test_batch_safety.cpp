@@ -40,24 +40,11 @@ struct World {
         QVERIFY(items.addFileItem(path));
         items.setNewName(items.count() - 1, newName);
     }
-    QString run()
-    {
-        try {
-            executeBatch(items, options, reporter, env);
-        } catch (const MorvaneError &e) {
-            return e.message();
-        }
-        return QString();
-    }
+    QString run() { return executeBatch(items, options, reporter, env).error.value_or(QString()); }
     QString undo()
     {
         RenameItemList list;
-        try {
-            undoLastBatch(list, reporter, env);
-        } catch (const MorvaneError &e) {
-            return e.message();
-        }
-        return QString();
+        return undoLastBatch(list, reporter, env).error.value_or(QString());
     }
 };
 
@@ -297,7 +284,7 @@ private slots:
             RenameItemList items;
             QVERIFY(items.addFileItem(current));
             items.setNewName(0, QStringLiteral("f%1").arg(i));
-            executeBatch(items, w.options, w.reporter, w.env);
+            QVERIFY(!executeBatch(items, w.options, w.reporter, w.env).stopped());
             current = w.src + QStringLiteral("/f%1").arg(i);
         }
         const QByteArray newest = readFile(w.logPath());
@@ -329,7 +316,7 @@ private slots:
 
         // Three more, newest first.
         RenameItemList list;
-        undoHistoryThrough(2, list, w.reporter, w.env);
+        QVERIFY(!undoHistoryThrough(2, list, w.reporter, w.env).stopped());
         QCOMPARE(w.reporter.calls.last(), "information: Undo completed for 3 batch(es).");
         QCOMPARE(snapshot(w.src), "f18=F");
         QCOMPARE(listUndoHistory(w.env.appDataFolder).size(), kUndoHistoryBatches - 4);

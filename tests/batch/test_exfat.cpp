@@ -225,12 +225,7 @@ class TestExfat : public QObject {
     QString run(RenameItemList &items, const OptionPanel &options)
     {
         RecordingReporter reporter;
-        try {
-            executeBatch(items, options, reporter, environment());
-        } catch (const MorvaneError &e) {
-            return e.message();
-        }
-        return QString();
+        return executeBatch(items, options, reporter, environment()).error.value_or(QString());
     }
 
     void undo()

@@ -179,12 +179,8 @@ struct Scene {
     // Runs the batch; the error text, or empty when it ran to its end.
     QString run(SystemCalls *sys, RecordingReporter &reporter)
     {
-        try {
-            executeBatch(items, options, reporter, env(sys));
-        } catch (const MorvaneError &e) {
-            return e.message().isEmpty() ? QStringLiteral("<empty message>") : e.message();
-        }
-        return QString();
+        const std::optional<QString> error = executeBatch(items, options, reporter, env(sys)).error;
+        return !error ? QString() : error->isEmpty() ? QStringLiteral("<empty message>") : *error;
     }
 
     QString undo(SystemCalls *sys)
@@ -195,12 +191,8 @@ struct Scene {
     QString undo(SystemCalls *sys, RecordingReporter &reporter)
     {
         RenameItemList list;
-        try {
-            undoLastBatch(list, reporter, env(sys));
-        } catch (const MorvaneError &e) {
-            return e.message().isEmpty() ? QStringLiteral("<empty message>") : e.message();
-        }
-        return QString();
+        const std::optional<QString> error = undoLastBatch(list, reporter, env(sys)).error;
+        return !error ? QString() : error->isEmpty() ? QStringLiteral("<empty message>") : *error;
     }
 };
 
@@ -554,24 +546,16 @@ private slots:
             {
                 RecordingReporter reporter;
                 env.sys = sys;
-                try {
-                    executeBatch(items, options, reporter, env);
-                } catch (const MorvaneError &e) {
-                    return e.message().isEmpty() ? QStringLiteral("<empty message>") : e.message();
-                }
-                return QString();
+                const std::optional<QString> error = executeBatch(items, options, reporter, env).error;
+                return !error ? QString() : error->isEmpty() ? QStringLiteral("<empty message>") : *error;
             }
             QString undo(SystemCalls *sys)
             {
                 RecordingReporter reporter;
                 RenameItemList list;
                 env.sys = sys;
-                try {
-                    undoLastBatch(list, reporter, env);
-                } catch (const MorvaneError &e) {
-                    return e.message().isEmpty() ? QStringLiteral("<empty message>") : e.message();
-                }
-                return QString();
+                const std::optional<QString> error = undoLastBatch(list, reporter, env).error;
+                return !error ? QString() : error->isEmpty() ? QStringLiteral("<empty message>") : *error;
             }
         };
         // Where every file's contents are, whatever the folders are called.

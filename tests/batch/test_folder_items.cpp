@@ -69,15 +69,7 @@ struct World {
         RecordingReporter r;
         QVERIFY(buildPreview(items, options, context, {}, r));
     }
-    QString run()
-    {
-        try {
-            executeBatch(items, options, reporter, env);
-        } catch (const MorvaneError &e) {
-            return e.message();
-        }
-        return QString();
-    }
+    QString run() { return executeBatch(items, options, reporter, env).error.value_or(QString()); }
     void undo()
     {
         RecordingReporter r;

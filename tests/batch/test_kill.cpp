@@ -102,7 +102,7 @@ private slots:
             RecordingReporter reporter;
             BatchEnvironment env;
             env.appDataFolder = app;
-            undoLastBatch(items, reporter, env);
+            QVERIFY(!undoLastBatch(items, reporter, env).stopped());
 
             const QDir srcDir(src);
             const QStringList names =
@@ -194,7 +194,7 @@ private slots:
             RecordingReporter reporter;
             BatchEnvironment env;
             env.appDataFolder = app;
-            undoLastBatch(items, reporter, env);
+            QVERIFY(!undoLastBatch(items, reporter, env).stopped());
             QCOMPARE(treeOf(src), before);
         }
         QVERIFY(interrupted >= 1);
@@ -262,7 +262,7 @@ private slots:
             RecordingReporter reporter;
             BatchEnvironment env;
             env.appDataFolder = app;
-            undoLastBatch(items, reporter, env);
+            QVERIFY(!undoLastBatch(items, reporter, env).stopped());
             const QStringList names =
                 QDir(src).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
             QCOMPARE(names.size(), kSwapFiles);

@@ -83,13 +83,10 @@ int drive(const QStringList &args)
     options.conflict = ConflictMode(args.at(7).toInt());
     std::fputs("go\n", stdout);
     std::fflush(stdout);
-    try {
-        if (action == u"batch")
-            executeBatch(items, options, reporter, env);
-        else
-            undoLastBatch(items, reporter, env);
-    } catch (const MorvaneError &e) {
-        std::fprintf(stderr, "%s\n", e.what());
+    const BatchOutcome outcome =
+        action == u"batch" ? executeBatch(items, options, reporter, env) : undoLastBatch(items, reporter, env);
+    if (outcome.stopped()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*outcome.error));
         return 1;
     }
     return 0;
@@ -200,7 +197,7 @@ private slots:
                 RecordingReporter reporter;
                 BatchEnvironment env;
                 env.appDataFolder = app;
-                undoLastBatch(items, reporter, env);
+                QVERIFY(!undoLastBatch(items, reporter, env).stopped());
                 QVERIFY(reporter.calls.last() == u"information: Undo completed for the last rename operation."
                         || reporter.calls.last() == u"information: No undo log found in AppData.");
             }

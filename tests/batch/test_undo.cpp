@@ -25,15 +25,7 @@ struct UndoWorld {
             bytes += "\"" + l.first.toUtf8() + "\",\"" + l.second.toUtf8() + "\"\r\n";
         writeFile(logPath(), bytes);
     }
-    QString undo()
-    {
-        try {
-            undoLastBatch(items, reporter, env);
-        } catch (const MorvaneError &e) {
-            return e.message();
-        }
-        return QString();
-    }
+    QString undo() { return undoLastBatch(items, reporter, env).error.value_or(QString()); }
 };
 
 const QString kDone = QStringLiteral("information: Undo completed for the last rename operation.");

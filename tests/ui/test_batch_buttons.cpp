@@ -1,13 +1,17 @@
 // Preview, rename, undo, presets and the start-up command line, driven
 // through the window's buttons on real temporary files.
+#include "../batch/system_call_stub.h"
 #include "ui/settings_dialog.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <atomic>
 
 using namespace morvane;
 
@@ -23,6 +27,24 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
+// Holds the batch inside its k-th rename until the test lets it go.
+class PausingCalls : public SystemCallStub {
+public:
+    std::atomic<int> renames{0};
+    std::atomic<int> pauseAt{0};
+    QSemaphore reached;
+    QSemaphore resume;
+
+    int intercept(const char *call) override
+    {
+        if ((qstrcmp(call, "renameat2") == 0 || qstrcmp(call, "renameat2At") == 0) && ++renames == pauseAt) {
+            reached.release();
+            resume.acquire();
+        }
+        return 0;
+    }
+};
+
 } // namespace
 
 class TestBatchButtons : public QObject {
@@ -35,6 +57,7 @@ private slots:
     void presetSaveAndLoadRoundTrip();
     void commandLineAtStart();
     void undoHistoryRevertsNewestFirst();
+    void cancelStopsTheBatchAndUndoRestores();
 };
 
 void TestBatchButtons::renameAndUndoThroughButtons()
@@ -242,12 +265,57 @@ void TestBatchButtons::undoHistoryRevertsNewestFirst()
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnUndoThrough")), Qt::LeftButton);
     };
     f.find<QToolButton>("btnUndo")->menu()->actions().first()->trigger();
+    f.waitForJob();
     QCOMPARE(shown, QStringList({"1 Rename in place", "1 Rename in place"}));
     QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Undo completed for 2 batch(es)."));
     QCOMPARE(filesIn(f.files.path()), QStringList{"a.txt"});
     QFile back(a);
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(), QByteArray("A"));
+}
+
+// The batch runs off the window's thread: the window counts, Cancel stops it
+// after the file in hand, the rows show where each file is, undo takes all back.
+void TestBatchButtons::cancelStopsTheBatchAndUndoRestores()
+{
+    PausingCalls calls;
+    WindowFixture f({}, &calls);
+    constexpr int kFiles = 20000;
+    QStringList paths;
+    for (int i = 0; i < kFiles; ++i)
+        paths.append(f.makeFile(QStringLiteral("f%1.txt").arg(i, 5, 10, QLatin1Char('0')), QByteArray::number(i)));
+    f.dialogs.fileAnswers.enqueue(paths);
+    f.click("btnAdd");
+    f.type("edtPattern", QStringLiteral("x_{name}"));
+    f.click("btnPreview");
+
+    calls.pauseAt = kFiles / 2;
+    QTest::mouseClick(f.find<QAbstractButton>("btnRename"), Qt::LeftButton);
+    QVERIFY(f.window->isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(calls.reached.available() == 1, 60000);
+    QTRY_VERIFY(f.window->statusText().startsWith(QStringLiteral("  Working: ")));
+    QVERIFY(!f.find<QWidget>("btnRename")->isEnabled());
+    QVERIFY(f.find<QWidget>("btnCancel")->isVisible());
+    QTest::mouseClick(f.find<QAbstractButton>("btnCancel"), Qt::LeftButton);
+    calls.resume.release();
+    f.waitForJob();
+
+    QCOMPARE(f.dialogs.messages.last().text,
+             QStringLiteral("Batch cancelled after 10000 of 20000 file(s). A CSV log of what was done has been saved "
+                            "in AppData; Undo Last Rename reverts it."));
+    QVERIFY(!f.find<QWidget>("btnCancel")->isVisible());
+    QVERIFY(f.find<QWidget>("btnRename")->isEnabled());
+    QCOMPARE(f.cell(kFiles / 2 - 1, 0), QStringLiteral("x_f09999.txt")); // rows follow their files
+    QCOMPARE(f.cell(kFiles / 2, 0), QStringLiteral("f10000.txt"));
+    QCOMPARE(filesIn(f.files.path()).filter(QStringLiteral("x_")).size(), kFiles / 2);
+
+    calls.pauseAt = 0;
+    f.click("btnUndo");
+    QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Undo completed for the last rename operation."));
+    const QStringList back = filesIn(f.files.path());
+    QCOMPARE(back.size(), kFiles);
+    QVERIFY(back.filter(QStringLiteral("x_")).isEmpty());
+    QCOMPARE(f.rows(), 0);
 }
 
 QTEST_MAIN(TestBatchButtons)

@@ -24,10 +24,12 @@ struct WindowFixture {
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 
-    explicit WindowFixture(QStringList arguments = {})
+    // sys: system calls the batch runs through (null: the real ones).
+    explicit WindowFixture(QStringList arguments = {}, SystemCalls *sys = nullptr)
     {
         qputenv("APPDATA", appData.path().toUtf8());
         MainWindowSetup setup;
+        setup.batchEnvironment.sys = sys;
         setup.dialogs = &dialogs;
         setup.settingsFile = appData.filePath(QStringLiteral("settings.ini"));
         setup.arguments = std::move(arguments);
@@ -51,7 +53,13 @@ struct WindowFixture {
         return w;
     }
 
-    void click(const char *button) const { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+    // Clicks as a user would; a batch or undo it starts has ended when this returns.
+    void click(const char *button) const
+    {
+        QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
+        waitForJob();
+    }
+    void waitForJob() const { QTRY_VERIFY_WITH_TIMEOUT(!window->isBusy(), 120000); }
 
     // Types into an edit as a user would: select all, then the keys.
     void type(const char *editName, const QString &text) const
