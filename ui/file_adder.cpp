@@ -29,6 +29,18 @@ QStringList droppedPaths(const QMimeData *mime)
     return paths;
 }
 
+// The rows follow the items appended, also when an error ends the adding midway.
+class RowsFollow {
+public:
+    explicit RowsFollow(FileListModel &model) : m_model(model) {}
+    ~RowsFollow() { m_model.itemsAppended(); }
+    RowsFollow(const RowsFollow &) = delete;
+    RowsFollow &operator=(const RowsFollow &) = delete;
+
+private:
+    FileListModel &m_model;
+};
+
 } // namespace
 
 FileAdder::FileAdder(RenameItemList &items, FileListModel &model, Dialogs &dialogs, Reporter &reporter, QWidget *window)
@@ -46,13 +58,13 @@ std::optional<AddedFiles> FileAdder::addChosenFiles()
     if (paths.isEmpty())
         return std::nullopt;
     AddedFiles added;
+    const RowsFollow follow(m_model);
     for (const QString &path : paths) {
         if (isExactLocalPath(path))
             m_items.addFileItem(path);
         else
             added.skipped.append(path);
     }
-    m_model.sync();
     return added;
 }
 
@@ -71,6 +83,7 @@ AddedFiles FileAdder::addFolder(const QString &path, const FolderListing &listin
 AddedFiles FileAdder::addDropped(const QStringList &paths, const FolderListing &listing)
 {
     AddedFiles added;
+    const RowsFollow follow(m_model);
     for (const QString &path : paths) {
         if (!isExactLocalPath(path)) {
             added.skipped.append(path);
@@ -80,7 +93,6 @@ AddedFiles FileAdder::addDropped(const QStringList &paths, const FolderListing &
             m_items.addFileItem(path); // a vanished path adds nothing
         }
     }
-    m_model.sync();
     return added;
 }
 
@@ -88,9 +100,9 @@ void FileAdder::listFolder(const QString &path, const FolderListing &listing, Ad
 {
     FolderListing withReport = listing;
     withReport.unreadable = &added.unreadable;
+    const RowsFollow follow(m_model);
     if (morvane::addFolder(m_items, path, withReport, &added.skipped) >= 0)
         added.folderListed = true;
-    m_model.sync();
 }
 
 void FileAdder::report(const AddedFiles &added)

@@ -197,29 +197,30 @@ Qt::ItemFlags FileListModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void FileListModel::sync()
+void FileListModel::itemsAppended()
 {
     const int count = m_items.count();
-    if (count > m_rows) {
-        beginInsertRows(QModelIndex(), m_rows, count - 1);
-        m_rows = count;
-        endInsertRows();
-    } else if (count < m_rows) {
-        // Someone removed items behind the model's back; start over.
-        beginResetModel();
-        m_rows = count;
-        endResetModel();
-    }
+    if (count <= m_rows)
+        return;
+    beginInsertRows(QModelIndex(), m_rows, count - 1);
+    m_rows = count;
+    endInsertRows();
     if (m_hasChecks)
-        recount();
-    if (m_rows > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1), {Qt::DisplayRole});
+        recount(); // the new rows have no preview yet
 }
 
-void FileListModel::rowChanged(int row)
+void FileListModel::namesChanged()
 {
-    if (row >= 0 && row < m_rows)
-        emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole});
+    if (m_rows > 0)
+        emit dataChanged(index(0, NewNameColumn), index(m_rows - 1, NewNameColumn), {Qt::DisplayRole});
+}
+
+void FileListModel::rowsChanged(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, m_rows - 1);
+    if (first <= last)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1), {Qt::DisplayRole});
 }
 
 void FileListModel::replaceItems(RenameItemList items)

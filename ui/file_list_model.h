@@ -11,8 +11,8 @@
 namespace morvane {
 
 // The rows of lvFiles: a view over m_items, one row per item in list
-// order. The engine changes the list directly; the window then tells the
-// model what changed, so 100,000 rows cost one notification, not 100,000.
+// order. Every change of the rows goes through the model, which tells the
+// view in ranges: 100,000 rows cost one notification, not 100,000.
 class FileListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -36,11 +36,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // Brings the rows in step with the list after the engine changed it:
-    // appended items become new rows, and every shown cell is refreshed.
-    void sync();
-    // Item `row` was rewritten in place (a move gave it a new path).
-    void rowChanged(int row);
+    // Items appended to the list (by the file adder, the command line)
+    // become rows, in one ranged insert.
+    void itemsAppended();
+    // The preview wrote every item's new name: one ranged change of that column.
+    void namesChanged();
+    // Items first..last were rewritten in place (a move gave them new paths).
+    void rowsChanged(int first, int last);
+    void rowChanged(int row) { rowsChanged(row, row); }
     // The same items as a batch left them (moved files at their new paths): one ranged change.
     void replaceItems(RenameItemList items);
     // Puts the items and their rows in a new order (RenameItemList::reorder);

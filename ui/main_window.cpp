@@ -161,7 +161,6 @@ void MainWindow::runLivePreview()
         previewNames();
     } catch (const MorvaneError &e) {
         m_statusBar->endProgress();
-        m_fileModel->sync();
         m_previewStatus->showInstead(e.message());
     }
 }
@@ -179,7 +178,12 @@ void MainWindow::runStartupCommandLine()
         // The command line may change options and add files even when the run fails.
         struct Refresh {
             MainWindow *window;
-            ~Refresh() { window->showOptions(); }
+            ~Refresh()
+            {
+                window->m_fileModel->itemsAppended();
+                window->m_fileModel->rowsChanged(0, window->m_items.count() - 1);
+                window->showOptions();
+            }
         } refresh{this};
         m_terminationRequested = processCommandLine(m_arguments, context, m_commandBar->folderMaskEdit()->text());
         if (!m_items.isEmpty())
@@ -217,8 +221,6 @@ void MainWindow::guarded(Handler &&handler)
     // A job started by the handler shows its progress until it ends.
     if (!m_job)
         m_statusBar->endProgress();
-    // What the handler did before an error stays done, and the list shows it.
-    m_fileModel->sync();
     if (failure)
         showApplicationError(*failure);
 }
@@ -348,8 +350,12 @@ QString MainWindow::statusCounts() const
 void MainWindow::previewNames()
 {
     m_livePreview->cancel();
+    // The names written before an error (a broken expression) show too.
+    struct NamesShown {
+        FileListModel *model;
+        ~NamesShown() { model->namesChanged(); }
+    } shown{m_fileModel};
     const bool built = buildPreview(m_items, m_options, m_nameContext, m_importedNameList, *this);
-    m_fileModel->sync();
     if (!built)
         return;
     m_previewStatus->namesBuilt();
@@ -384,6 +390,7 @@ void MainWindow::startJob(RenameJob *job)
     m_job = job;
     m_livePreview->cancel();
     setCommandsEnabled(false);
+    m_homePageLink->hide(); // it lies over the status bar's right end, where the bar and Cancel go
     m_statusBar->showCancel(true);
     connect(job, &RenameJob::processedAmount, m_statusBar, &StatusBar::showProgress);
     connect(job, &RenameJob::result, this, &MainWindow::finishJob);
@@ -400,6 +407,7 @@ void MainWindow::finishJob(RenameJob *job)
 {
     m_job = nullptr;
     setCommandsEnabled(true);
+    m_homePageLink->show();
     guarded([this, job] {
         const BatchOutcome &outcome = job->outcome();
         if (job->kind() == RenameJob::Kind::Batch)
