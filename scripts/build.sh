@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds Morvane into build/ (or the folder given as $1).
+# Configures and builds Morvane from a preset of CMakePresets.json:
+#   scripts/build.sh [default|asan] [cmake -D options...]
+# default: build/ (RelWithDebInfo, g++); asan: build-san/ (clang with
+# AddressSanitizer and UBSan: the tests and the fuzz targets in one tree).
+# "build" is taken for default. MORVANE_TARGETS="a b" builds only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${1:-build}
+preset=${1:-default}
+[ "$preset" = build ] && preset=default
 shift || true
 launcher=()
 # ccache makes a second tree (another checkout, the sanitizer build) cheap.
@@ -10,5 +15,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build_dir"
+cmake --preset "$preset" "${launcher[@]}" "$@" >/dev/null
+targets=()
+[ -n "${MORVANE_TARGETS:-}" ] && read -r -a targets <<<"--target $MORVANE_TARGETS"
+cmake --build --preset "$preset" "${targets[@]}"

@@ -1,29 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Morvane and runs every test through CTest.
+# Installs what is missing, builds Morvane and runs every test through CTest:
+# the plain tree, then one clang tree with the sanitizers that runs the suite
+# again and the fuzz targets, then the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh build
-# Tests never need a display: widgets run on the offscreen platform.
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j2
+# CI holds the tree to no warnings at all.
+werror=()
+[ -n "${CI:-}" ] && werror=(-DMORVANE_WERROR=ON)
 
-# ---- Fuzzing (separate clang build in build-fuzz/) ----------------------
-# A few seconds per libFuzzer target from the seeds in tests/fixtures/ and
-# tests/fuzz/corpus/: catches crashes and broken properties of every reader of
-# outside input and of the name rules.
-bash scripts/fuzz.sh 5
-
-# ---- Sanitizers (separate gcc build in build-asan/) ---------------------
-# The whole suite again, built with AddressSanitizer (leak check included)
-# and UndefinedBehaviorSanitizer: any finding fails its test. Qt's own
-# allocations do not show up as leaks, so LeakSanitizer stays on.
 started=$SECONDS
-bash scripts/build.sh build-asan -DMORVANE_SANITIZE=ON
-export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure -j2 --timeout 1800
-echo "sanitizer build and tests: $((SECONDS - started)) s"
+bash scripts/build.sh default "${werror[@]}"
+echo "build: $((SECONDS - started)) s"
+started=$SECONDS
+ctest --preset default
+echo "tests: $((SECONDS - started)) s"
+
+# ---- Sanitizers and fuzzers (clang, build-san/) -------------------------
+# The whole suite again with AddressSanitizer (leak check included) and
+# UndefinedBehaviorSanitizer: any finding fails its test. Then a few seconds
+# per libFuzzer target from the seeds in tests/fixtures/ and
+# tests/fuzz/corpus/, built in the same tree.
+started=$SECONDS
+bash scripts/build.sh asan
+echo "sanitizer build: $((SECONDS - started)) s"
+started=$SECONDS
+ctest --preset asan
+bash scripts/fuzz.sh 5
+echo "sanitizer tests and fuzzers: $((SECONDS - started)) s"
 
 # ---- Debian package (packs build/, no second compile) -------------------
 # Lintian and the manual page; then, as root, install it with apt, rename and
