@@ -5,16 +5,19 @@
 #include "batch/name_table.h"
 #include "batch/name_spelling.h"
 #include "engine/morvane_error.h"
+#include "engine/name_forms.h"
 #include "engine/paths.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bitset>
 #include <climits>
 #include <deque>
@@ -302,6 +305,7 @@ public:
             m_folders.forEach([this](TargetFolder &folder) {
                 testExistence(folder, m_check, m_items, [this](int row) { return m_rows[size_t(row)].targetHash; });
             });
+        findNormalFormTwins(existence);
         countRows(m_check);
         return std::move(m_check);
     }
@@ -449,6 +453,79 @@ private:
                 folder->toTest.reserve(folder->slotList.size());
             folder->toTest.push_back(i);
         }
+    }
+
+    // Names that differ only in their normal form ("Café" composed, and "Cafe"
+    // with a combining accent) look the same and become one on file systems
+    // that normalize: a second row at such a name is a duplicate, and a file
+    // outside the batch under the other form is taken. Only names beyond
+    // ASCII can have a twin, so an ASCII batch costs one scan of its names.
+    void findNormalFormTwins(ExistenceTest existence)
+    {
+        auto beyondAscii = [](QStringView name) {
+            return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 0x80; });
+        };
+        QHash<QPair<quint32, QString>, int> firsts; // (target folder, composed name) -> first row
+        for (int i = 0; i < m_count; ++i) {
+            RowCheck &row = m_rowChecks[i];
+            if ((row.status != RowStatus::Ready && row.status != RowStatus::Unchanged)
+                || !beyondAscii(m_items.at(i).newName))
+                continue;
+            const QPair<quint32, QString> key{m_rows[size_t(i)].folder, composed(m_items.at(i).newName)};
+            const auto first = firsts.constFind(key);
+            if (first == firsts.constEnd()) {
+                firsts.insert(key, i);
+                continue;
+            }
+            RowCheck &firstRow = m_rowChecks[*first];
+            if (firstRow.status == RowStatus::Ready) {
+                firstRow.status = RowStatus::Duplicate;
+                firstRow.otherRow = i;
+            }
+            if (row.status == RowStatus::Ready) {
+                row.status = RowStatus::Duplicate;
+                row.otherRow = *first;
+            }
+        }
+        if (existence != ExistenceTest::Yes || firsts.isEmpty())
+            return;
+        QSet<quint32> folders;
+        for (auto it = firsts.cbegin(); it != firsts.cend(); ++it)
+            folders.insert(it.key().first);
+        for (const quint32 number : folders) {
+            const TargetFolder *folder = m_targetFolders[number - 1];
+            const std::shared_ptr<const FolderNames> listing = FolderNames::read(folder->encoded);
+            if (!listing)
+                continue;
+            for (size_t e = 0; e < listing->count(); ++e) {
+                const QString entry = QString::fromUtf8(listing->name(e), listing->size(e));
+                if (!beyondAscii(entry))
+                    continue;
+                const auto found = firsts.constFind({number, composed(entry)});
+                if (found == firsts.constEnd())
+                    continue;
+                const int i = *found;
+                const RenameItem &item = m_items.at(i);
+                // The exact name is the existence test's; the row's own file is
+                // no clash (a rename into the other form).
+                if (entry == item.newName || (m_mode == BatchMode::RenameInPlace && entry == item.fileName()))
+                    continue;
+                if (m_rowChecks[i].status == RowStatus::Ready && !isMovingSource(number, entry))
+                    m_rowChecks[i].status = RowStatus::Exists;
+            }
+        }
+    }
+
+    // Whether the entry of the target folder is the file of a row that moves away.
+    bool isMovingSource(quint32 folderNumber, const QString &entry) const
+    {
+        if (m_mode != BatchMode::RenameInPlace)
+            return false;
+        for (int i = 0; i < m_count; ++i)
+            if (m_rows[size_t(i)].folder == folderNumber && m_items.at(i).fileName() == entry
+                && m_rowChecks[i].status != RowStatus::Unchanged)
+                return true;
+        return false;
     }
 
     const RenameItemList &m_items;

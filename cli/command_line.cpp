@@ -2,6 +2,7 @@
 
 #include "cli/command_line_run.h"
 #include "engine/file_collection.h"
+#include "engine/file_system_names.h"
 #include "engine/item_order.h"
 #include "engine/morvane_error.h"
 #include "engine/name_builder.h"
@@ -223,6 +224,20 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
     if (!buildPreview(context.items, context.options, context.nameContext, context.importedNameList, context.reporter))
         return CommandLineOutcome::Ran;
     const bool dryRun = request.dryRun;
+    if (hooks.notice) {
+        quint8 replaced = 0;
+        int names = 0;
+        for (int i = 0; i < context.items.count(); ++i) {
+            replaced |= context.items.at(i).reservedReplaced;
+            names += context.items.at(i).reservedReplaced ? 1 : 0;
+        }
+        if (names > 0)
+            hooks.notice(QCoreApplication::translate("CommandLine",
+                                                     "%n new name(s) have _ in place of %1: the target drive "
+                                                     "refuses these characters.",
+                                                     nullptr, names)
+                             .arg(windowsReservedCharsText(replaced)));
+    }
     if (hooks.previewProblem) {
         const PreviewCheck check = checkPreview(context.items, context.options);
         for (int i = 0; check.problems() > 0 && i < check.rows.size(); ++i) {

@@ -39,6 +39,8 @@ void storeCase(CommandLineRequest &request, QStringView value)
         request.caseChange = CaseChange::Upper;
     else if (asciiEqualsIgnoreCase(value, u"title"))
         request.caseChange = CaseChange::Title;
+    else if (asciiEqualsIgnoreCase(value, u"sentence"))
+        request.caseChange = CaseChange::Sentence;
     else
         request.caseChange = CaseChange::Unchanged;
 }
@@ -254,10 +256,13 @@ std::span<const CommandLineOption> commandLineOptions()
         {
             .name = L("case"),
             .section = S::Options,
-            .value = QT_TRANSLATE_NOOP("CommandLine", "lower|upper|title"),
-            .help = QT_TRANSLATE_NOOP("CommandLine", "case of the new names (other: unchanged)"),
+            .value = QT_TRANSLATE_NOOP("CommandLine", "lower|upper|title|sentence"),
+            .help = QT_TRANSLATE_NOOP("CommandLine",
+                                      "case of the new names, in every alphabet: title makes\n"
+                                      "each word's first letter upper case, sentence only the\n"
+                                      "name's first letter (other: unchanged)"),
             .store = &storeCase,
-            .words = {L("lower"), L("upper"), L("title"), L("none")},
+            .words = {L("lower"), L("upper"), L("title"), L("sentence"), L("none")},
         },
         {
             .name = L("find"),
@@ -515,6 +520,15 @@ QString usageNotes()
                                        "\n"
                                        "Symbolic links are renamed and moved as links. Copy to folder copies the\n"
                                        "file a link points to, as cp does. One batch or undo runs at a time.\n"
+                                       "\n"
+                                       "New names keep : ? * < > | \" \\ where the target file system takes them\n"
+                                       "(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _\n"
+                                       "(said before anything moves), and --windowsSafe=true replaces them\n"
+                                       "everywhere. / and control characters always become _.\n"
+                                       "--transliterate=true spells every name in plain Latin letters;\n"
+                                       "--normalize=nfc|nfd stores accents composed or decomposed (none: as each\n"
+                                       "name has them); find and replace match both forms alike.\n"
+                                       "--counterPerFolder=true starts {counter} again in each folder.\n"
                                        "\n"
                                        "Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.\n");
 }

@@ -1,6 +1,7 @@
 #include "engine/find_replace.h"
 
 #include "engine/morvane_error.h"
+#include "engine/name_forms.h"
 #include "engine/replacement_text.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ struct FindReplace::Regex {
 };
 
 FindReplace::FindReplace(const QString &find, const QString &replace, bool regex, const QLocale &locale)
-    : m_find(find), m_replace(replace), m_regex(regex), m_locale(locale)
+    : m_find(composed(find)), m_replace(replace), m_regex(regex), m_locale(locale)
 {
     if (!m_regex || m_find.isEmpty())
         return;
@@ -102,6 +103,22 @@ QString FindReplace::apply(const QString &text)
 {
     if (m_find.isEmpty())
         return text;
+    if (!mayNeedComposing(text))
+        return applyToForm(text);
+    // Composed and decomposed spellings of one name are found alike: the search
+    // runs on the composed form, and a name with no match keeps its own form.
+    const QString nfc = composed(text);
+    if (nfc == text)
+        return applyToForm(text);
+    QString result = applyToForm(nfc);
+    if (result == nfc)
+        return text;
+    return text == text.normalized(QString::NormalizationForm_D) ? result.normalized(QString::NormalizationForm_D)
+                                                                 : result;
+}
+
+QString FindReplace::applyToForm(const QString &text)
+{
     if (!m_regex)
         return QString(text).replace(m_find, m_replace, Qt::CaseSensitive);
     if (!m_compiled)

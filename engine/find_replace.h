@@ -20,9 +20,12 @@ public:
 
     // Throws MorvaneError for an invalid regular expression (on every call,
     // as a fresh compile would). An empty find text returns `text` unchanged.
+    // Composed and decomposed letters match alike ("Café" finds "Cafe" +
+    // U+0301); a name that was wholly decomposed stays decomposed.
     QString apply(const QString &text);
 
 private:
+    QString applyToForm(const QString &text);
     struct Regex;
     QString m_find;
     QString m_replace;

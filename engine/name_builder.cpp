@@ -16,8 +16,8 @@ namespace morvane {
 namespace {
 
 // Bit c set for every character of IllegalNameChars and for the control
-// characters: U+0000 would end the name early; the others are illegal on
-// Windows and SMB shares, cannot be typed and break terminal listings.
+// characters: U+0000 would end the name early; the others cannot be typed and
+// break terminal listings; "/" separates folders.
 constexpr quint64 kIllegalBelow64 = [] {
     quint64 bits = 0xFFFFFFFFu;
     for (char16_t c : std::u16string_view(IllegalNameChars))
@@ -33,9 +33,16 @@ constexpr quint64 kIllegalFrom64 = [] {
     return bits;
 }();
 
+// Any of IllegalNameChars or a control character; "/" and the control
+// characters are the ones no Linux name can hold.
 bool isIllegalNameChar(char16_t c)
 {
     return c < 64 ? (kIllegalBelow64 >> c) & 1 : (c < 128 && ((kIllegalFrom64 >> (c - 64)) & 1));
+}
+
+bool isLinuxIllegal(char16_t c)
+{
+    return c < 0x20 || c == 0x7F || c == u'/';
 }
 
 // Position of `keyword` (given in lower case) in s from `from` on, ASCII letter case ignored.
@@ -129,36 +136,79 @@ QString formatCounter(int start, int index, int digits)
     return number;
 }
 
-QString convertCase(const QString &text, CaseChange change, const QLocale &locale)
+QString convertCase(const QString &text, CaseChange change)
 {
     switch (change) {
     case CaseChange::Lower:
-        return locale.toLower(text);
+        return text.toLower();
     case CaseChange::Upper:
-        return locale.toUpper(text);
+        return text.toUpper();
     case CaseChange::Title:
-        return titleCase(text, locale);
+        return titleCase(text);
+    case CaseChange::Sentence:
+        return sentenceCase(text);
     case CaseChange::Unchanged:
         break;
     }
     return text;
 }
 
-QString titleCase(const QString &text, const QLocale &locale)
+QString titleCase(const QString &text)
 {
-    QString s = locale.toLower(text);
-    bool wordStart = true;
-    QChar *p = s.data();
-    for (qsizetype i = 0, n = s.size(); i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (wordStart && c >= u'a' && c <= u'z') {
-            p[i] = QChar(char16_t(c - (u'a' - u'A')));
-            wordStart = false;
-        } else {
-            wordStart = !isAsciiAlnum(c);
+    const QString lower = text.toLower();
+    QString s;
+    s.reserve(lower.size());
+    // Combining marks belong to the letter before them: "e" + U+0301 + "t" is one word.
+    bool inWord = false;
+    for (qsizetype i = 0, n = lower.size(); i < n;) {
+        char32_t c = lower.at(i).unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && lower.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(lower.at(i), lower.at(i + 1));
+            units = 2;
         }
+        if (QChar::isLetter(c)) {
+            if (!inWord)
+                c = QChar::toTitleCase(c);
+            inWord = true;
+        } else if (!QChar::isMark(c)) {
+            inWord = QChar::isLetterOrNumber(c);
+        }
+        if (units == 2 || QChar::requiresSurrogates(c)) {
+            s.append(QChar::highSurrogate(c));
+            s.append(QChar::lowSurrogate(c));
+        } else {
+            s.append(QChar(char16_t(c)));
+        }
+        i += units;
     }
     return s;
+}
+
+QString sentenceCase(const QString &text)
+{
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        char32_t c = text.at(i).unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate();
+        if (pair)
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+        if (!QChar::isLetter(c)) {
+            i += pair ? 1 : 0;
+            continue;
+        }
+        const char32_t title = QChar::toTitleCase(c);
+        if (title == c || QChar::requiresSurrogates(title) != pair)
+            return text;
+        QString s = text;
+        if (pair) {
+            s[i] = QChar::highSurrogate(title);
+            s[i + 1] = QChar::lowSurrogate(title);
+        } else {
+            s[i] = QChar(char16_t(title));
+        }
+        return s;
+    }
+    return text;
 }
 
 QString parentFolderName(const QString &path, int level)
@@ -207,18 +257,23 @@ NameBuilder::NameBuilder(const OptionPanel &options, const NameContext &context,
     : m_options(options), m_context(context), m_importedNameList(importedNameList),
       m_findReplace(options.find, options.replace, options.regex, context.locale), m_textRuleNumbers(options)
 {
+    if (options.transliterate)
+        m_transliterator = std::make_unique<Transliterator>();
 }
+
+NameBuilder::~NameBuilder() = default;
 
 QString NameBuilder::buildNewName(const RenameItem &item, const QString &pattern, const QString &counterText,
                                   bool keepExtension, const QString &newExtension, int index)
 {
-    return build(item, pattern, &counterText, 0, 0, keepExtension, newExtension, index);
+    return build(item, pattern, &counterText, 0, 0, keepExtension, newExtension, index, index);
 }
 
 QString NameBuilder::buildNewName(const RenameItem &item, const QString &pattern, int counterStart, int counterDigits,
-                                  bool keepExtension, const QString &newExtension, int index)
+                                  bool keepExtension, const QString &newExtension, int index, int counterIndex)
 {
-    return build(item, pattern, nullptr, counterStart, counterDigits, keepExtension, newExtension, index);
+    return build(item, pattern, nullptr, counterStart, counterDigits, keepExtension, newExtension, index,
+                 counterIndex < 0 ? index : counterIndex);
 }
 
 bool NameBuilder::patternHasExtendedKeywords(const QString &pattern)
@@ -232,7 +287,8 @@ bool NameBuilder::patternHasExtendedKeywords(const QString &pattern)
 }
 
 QString NameBuilder::build(const RenameItem &item, const QString &pattern, const QString *counterText, int counterStart,
-                           int counterDigits, bool keepExtension, const QString &newExtension, int index)
+                           int counterDigits, bool keepExtension, const QString &newExtension, int index,
+                           int counterIndex)
 {
     QString s = patternHasExtendedKeywords(pattern) ? expandExtendedKeywords(item, pattern, m_context) : pattern;
 
@@ -248,7 +304,7 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
         case BasicKeyword::Ext:
             return item.ext().sliced(item.ext().isEmpty() ? 0 : 1).toString();
         case BasicKeyword::Counter:
-            return counterText ? *counterText : formatCounter(counterStart, index, counterDigits);
+            return counterText ? *counterText : formatCounter(counterStart, counterIndex, counterDigits);
         case BasicKeyword::Date:
             return m_context.localNow().toString(QStringLiteral("yyyyMMdd"));
         case BasicKeyword::Time:
@@ -271,7 +327,9 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
     }
 
     s = m_findReplace.apply(s);
-    s = convertCase(s, m_options.caseChange, m_context.locale);
+    s = convertCase(s, m_options.caseChange);
+    if (m_transliterator)
+        s = m_transliterator->apply(s);
 
     // A folder has no extension to keep or change: a dot in its name is part of the name.
     if (keepExtension || item.isFolder)
@@ -279,12 +337,22 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
     else if (!newExtension.isEmpty())
         s += newExtension.startsWith(u'.') ? newExtension : u'.' + newExtension;
 
+    if (m_options.normalize != NormalForm::None)
+        s = inNormalForm(s, m_options.normalize);
+
+    m_lastHasWindowsReserved = false;
+    const bool windowsSafe = m_options.windowsSafe;
     QChar *p = s.data();
     for (qsizetype i = 0, n = s.size(); i < n; ++i) {
         const char16_t c = p[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
             ++i; // a whole pair is one character
-        } else if (isIllegalNameChar(c) || QChar::isSurrogate(c)) {
+        } else if (isIllegalNameChar(c)) {
+            if (windowsSafe || isLinuxIllegal(c))
+                p[i] = u'_';
+            else
+                m_lastHasWindowsReserved = true;
+        } else if (QChar::isSurrogate(c)) {
             // A lone surrogate (a text rule may cut a pair) has no UTF-8 form:
             // the file would get a name other than the one previewed.
             p[i] = u'_';

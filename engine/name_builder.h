@@ -2,16 +2,21 @@
 
 #include "engine/find_replace.h"
 #include "engine/name_context.h"
+#include "engine/name_forms.h"
 #include "engine/option_panel.h"
 #include "engine/rename_item.h"
 #include "engine/text_rules.h"
 
 #include <QStringList>
 
+#include <memory>
+
 namespace morvane {
 
-// The characters that file names cannot hold; each becomes "_" in a finished
-// name, and so does every control character (U+0000-U+001F, U+007F).
+// The characters that file names cannot hold on every target: "/" and the
+// Windows-reserved ones (file_system_names.h). "/" and every control character
+// (U+0000-U+001F, U+007F) always become "_" in a finished name; the others
+// where the target refuses them or windowsSafe asks for it.
 inline constexpr char16_t IllegalNameChars[] = u"<>:\"/\\|?*";
 
 // "%.*d": start + index with at least `digits` digits, the minus sign before
@@ -22,17 +27,25 @@ inline constexpr char16_t IllegalNameChars[] = u"<>:\"/\\|?*";
 //   formatCounter(98, 2, 2) == "100"
 QString formatCounter(int start, int index, int digits);
 
-// 1 lower case, 2 upper case (the locale's linguistic casing), 3 titleCase; else unchanged.
+// Upper and lower case by the full Unicode case mapping, the same in every
+// locale ("straße" -> "STRASSE"); titleCase; sentenceCase; else unchanged.
 //
-//   convertCase("my File", CaseChange::Upper, QLocale::c()) == "MY FILE"
-//   convertCase("my FILE", CaseChange::Title, QLocale::c()) == "My File"
-QString convertCase(const QString &text, CaseChange change, const QLocale &locale);
+//   convertCase("my File", CaseChange::Upper) == "MY FILE"
+//   convertCase("my FILE", CaseChange::Title) == "My File"
+QString convertCase(const QString &text, CaseChange change);
 
-// Lower case, then the first ASCII letter of every run of ASCII letters and digits upper case.
+// Lower case, then every letter that follows neither a letter nor a digit in
+// title case, in any alphabet; combining marks belong to their letter.
 //
-//   titleCase("hello wORLD-2nd take", QLocale::c()) == "Hello World-2nd Take"
-//   titleCase("o'neil", QLocale::c()) == "O'Neil"
-QString titleCase(const QString &text, const QLocale &locale);
+//   titleCase("hello wORLD-2nd take") == "Hello World-2nd Take"
+//   titleCase("o'neil") == "O'Neil"
+//   titleCase("l'été d'orange") == "L'Été D'Orange"
+QString titleCase(const QString &text);
+
+// The first letter in title case, the rest as it is.
+//
+//   sentenceCase("01 élan VITAL") == "01 Élan VITAL"
+QString sentenceCase(const QString &text);
 
 // The name of the folder `level` steps above the file (1: the folder holding
 // it); empty above the root.
@@ -54,17 +67,21 @@ QString formatDateStamp(DateTime utc, const QTimeZone &zone);
 class NameBuilder {
 public:
     NameBuilder(const OptionPanel &options, const NameContext &context, const QStringList &importedNameList);
+    ~NameBuilder();
 
     QString buildNewName(const RenameItem &item, const QString &pattern, const QString &counterText, bool keepExtension,
                          const QString &newExtension, int index);
-    // The same with the counter text formatCounter(counterStart, index, counterDigits),
-    // formatted only when the name holds {counter}.
+    // The same with the counter text formatCounter(counterStart, counterIndex, counterDigits),
+    // formatted only when the name holds {counter}; counterIndex -1 counts by index.
     QString buildNewName(const RenameItem &item, const QString &pattern, int counterStart, int counterDigits,
-                         bool keepExtension, const QString &newExtension, int index);
+                         bool keepExtension, const QString &newExtension, int index, int counterIndex = -1);
+    // Whether the last name built holds a Windows-reserved character (kept
+    // because windowsSafe is off): the caller replaces it where the target refuses it.
+    bool lastNameHasWindowsReserved() const { return m_lastHasWindowsReserved; }
 
 private:
     QString build(const RenameItem &item, const QString &pattern, const QString *counterText, int counterStart,
-                  int counterDigits, bool keepExtension, const QString &newExtension, int index);
+                  int counterDigits, bool keepExtension, const QString &newExtension, int index, int counterIndex);
     bool patternHasExtendedKeywords(const QString &pattern);
 
     const OptionPanel &m_options;
@@ -72,6 +89,8 @@ private:
     const QStringList &m_importedNameList;
     FindReplace m_findReplace;
     TextRuleNumbers m_textRuleNumbers;
+    std::unique_ptr<Transliterator> m_transliterator; // with "Latin letters only"
+    bool m_lastHasWindowsReserved = false;
     // The pattern of the last name and whether it holds an extended keyword:
     // one run passes the same pattern for every name.
     QString m_pattern;

@@ -53,8 +53,8 @@ std::span<const OptionField> optionFields()
         text("pattern", &OptionPanel::pattern),
         number("counterStart", &OptionPanel::counterStart),
         number("digits", &OptionPanel::digits),
-        choice<CaseChange, &OptionPanel::caseChange, 4, CaseChange::Unchanged>(
-            "case", {L("none"), L("lower"), L("upper"), L("title")}),
+        choice<CaseChange, &OptionPanel::caseChange, 5, CaseChange::Unchanged>(
+            "case", {L("none"), L("lower"), L("upper"), L("title"), L("sentence")}),
         // A preset without the key once turned the new extension on; kept so old presets read the same.
         check("changeExt", &OptionPanel::changeExt, true),
         text("newExt", &OptionPanel::newExt),
@@ -76,6 +76,10 @@ std::span<const OptionField> optionFields()
                                                                                 {L("rename"), L("copy"), L("move")}),
         text("destination", &OptionPanel::destination),
         check("touchModifiedNow", &OptionPanel::touchModifiedNow),
+        check("counterPerFolder", &OptionPanel::counterPerFolder),
+        check("transliterate", &OptionPanel::transliterate),
+        choice<NormalForm, &OptionPanel::normalize, 3, NormalForm::None>("normalize", {L("none"), L("nfc"), L("nfd")}),
+        check("windowsSafe", &OptionPanel::windowsSafe),
     };
     return fields;
 }

@@ -4,8 +4,11 @@
 
 namespace morvane {
 
-// Letter case of the finished name; preset values 0-3 in this order.
-enum class CaseChange { Unchanged, Lower, Upper, Title };
+// Letter case of the finished name; preset values 0-4 in this order.
+enum class CaseChange { Unchanged, Lower, Upper, Title, Sentence };
+// The Unicode normal form new names are written in; preset values 0-2. None
+// keeps each name's own form.
+enum class NormalForm { None, Nfc, Nfd };
 // What happens when a target name is taken; preset values 0-2 in this order.
 enum class ConflictMode { Skip, Overwrite, AutoNumber };
 // Where the files go; preset values 0-2 in this order.
@@ -46,6 +49,11 @@ struct OptionPanel {
     ConflictMode conflict = ConflictMode::AutoNumber;
     bool regex = false; // cbRegex
     bool touchModifiedNow = false;
+    // names people mean
+    bool counterPerFolder = false; // {counter} starts again in each folder
+    bool transliterate = false;    // "Latin letters only"
+    NormalForm normalize = NormalForm::None;
+    bool windowsSafe = false; // replace : ? * < > | " \ on every file system
 
     bool operator==(const OptionPanel &) const = default;
 };

@@ -3,8 +3,11 @@
 #include "engine/metadata_keywords.h"
 #include "engine/name_builder.h"
 #include "engine/name_store.h"
+#include "engine/file_system_names.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QHash>
 
 namespace morvane {
 
@@ -36,12 +39,31 @@ bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameC
     }
     NameBuilder builder(options, readingContext, importedNameList);
     NameStore names; // the new names packed together: they are kept for the whole batch
+    // Per folder: the items of it seen so far (counterPerFolder).
+    QHash<QString, int> folderCounts;
+    // Per target folder: whether its file system refuses Windows-reserved characters.
+    QHash<QString, bool> refusing;
+    const QString destination = options.batchMode == BatchMode::RenameInPlace
+        ? QString()
+        : destinationFolder(options.destination, QDir::homePath());
     for (int i = 0; i < total; ++i) {
         if (i > 0 && i % kPreviewProgressStep == 0)
             reporter.progress(i, total);
-        const QString newName =
-            builder.buildNewName(items.at(i), options.pattern, start, digits, keepExtension, newExtension, i);
-        items.setNewName(i, names.store(newName));
+        const RenameItem &item = items.at(i);
+        const int counterIndex = options.counterPerFolder ? folderCounts[item.folder()]++ : i;
+        QString newName =
+            builder.buildNewName(item, options.pattern, start, digits, keepExtension, newExtension, i, counterIndex);
+        quint8 replaced = 0;
+        if (builder.lastNameHasWindowsReserved()) {
+            // Folders are renamed in place whatever the mode.
+            const QString &target = destination.isEmpty() || item.isFolder ? item.folder() : destination;
+            auto known = refusing.find(target);
+            if (known == refusing.end())
+                known = refusing.insert(target, refusesWindowsReservedChars(target));
+            if (*known)
+                replaced = replaceWindowsReservedChars(newName);
+        }
+        items.setNewName(i, names.store(newName), replaced);
     }
     reporter.progress(total, total);
     return true;

@@ -40,6 +40,9 @@ struct RenameItem {
     void setPath(const QString &folder, QString fileName);
 
     bool isFolder = false; // the folder itself is renamed, not its files
+    // The Windows-reserved characters (windowsReservedBit) that the preview
+    // replaced by "_" in newName because the target's file system refuses them.
+    quint8 reservedReplaced = 0;
 
 private:
     qint32 m_nameLength = 0; // originalName's length within fileName; beside isFolder, in its padding

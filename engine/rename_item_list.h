@@ -40,7 +40,11 @@ public:
     QList<int> folderMoved(const QString &from, const QString &to);
     // True when an item of the list is a folder.
     bool hasFolders() const { return m_folderCount > 0; }
-    void setNewName(int index, QString newName) { m_items[index].newName = std::move(newName); }
+    void setNewName(int index, QString newName, quint8 reservedReplaced = 0)
+    {
+        m_items[index].newName = std::move(newName);
+        m_items[index].reservedReplaced = reservedReplaced;
+    }
     // Appends as is, without looking at the disk.
     void append(const RenameItem &item);
     void append(RenameItem &&item);

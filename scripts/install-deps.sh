@@ -11,7 +11,7 @@ packages=(
   # translations: lupdate/lrelease with their CMake functions, and Qt's own German and French texts
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # libraries of the name rules
-  libpcre2-dev libjpeg-dev libpng-dev zlib1g-dev libtiff-dev
+  libpcre2-dev libicu-dev libjpeg-dev libpng-dev zlib1g-dev libtiff-dev
   # photo metadata and audio tags
   libexiv2-dev libtag1-dev
   # tests: TLS certificates for the update server tests, fonts for the offscreen platform

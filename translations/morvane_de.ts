@@ -391,37 +391,6 @@ Die vollständige Liste der Fehler: %5</translation>
 %1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-Jeder Schalter und jede Option kann auch als --name oder --name=wert geschrieben
-werden, in beliebiger Groß-/Kleinschreibung. Weitere Argumente sind Dateien
-(werden hinzugefügt) und Ordner (ihre Dateien werden hinzugefügt; mit
-Unterordnern, wenn die Vorlage es sagt). Ein Pfad, dessen Name wie eine Option
-aussieht, etwa /pattern=x, kann als /./pattern=x geschrieben werden, und jedes
-Argument nach -- ist ein Pfad. Ein Zielordner ist ein vollständiger Pfad oder
-beginnt mit ~/ für den persönlichen Ordner.
-
-Symbolische Verknüpfungen werden als Verknüpfungen umbenannt und verschoben.
-„Kopieren in Ordner“ kopiert die Datei, auf die eine Verknüpfung zeigt, wie cp.
-Es läuft immer nur ein Stapel oder ein Rückgängigmachen zugleich.
-
-Rückgabewert: 0 erledigt, 1 ein Fehler oder eine Warnung hat den Lauf beendet,
-2 falscher Aufruf.
-</translation>
-    </message>
-    <message>
         <source>run one batch from the command line</source>
         <translation>einen Stapel von der Befehlszeile ausführen</translation>
     </message>
@@ -489,14 +458,6 @@ die Schlüsselwörter stehen in der Musterhilfe des Fensters
     <message>
         <source>counter digits (1 to 10)</source>
         <translation>Stellen des Zählers (1 bis 10)</translation>
-    </message>
-    <message>
-        <source>lower|upper|title</source>
-        <translation>lower|upper|title</translation>
-    </message>
-    <message>
-        <source>case of the new names (other: unchanged)</source>
-        <translation>Groß-/Kleinschreibung der neuen Namen (sonst: unverändert)</translation>
     </message>
     <message>
         <source>text to find in the new names</source>
@@ -616,6 +577,74 @@ angewendet.
         <source>Preset keys, applied after /preset= and before the options above:</source>
         <translation>Vorlagenschlüssel, angewendet nach /preset= und vor den Optionen oben:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n new name(s) have _ in place of %1: the target drive refuses these characters.</source>
+        <translation>
+            <numerusform>%n neuer Name hat _ anstelle von %1: das Ziellaufwerk lehnt diese Zeichen ab.</numerusform>
+            <numerusform>%n neue Namen haben _ anstelle von %1: das Ziellaufwerk lehnt diese Zeichen ab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lower|upper|title|sentence</source>
+        <translation>lower|upper|title|sentence</translation>
+    </message>
+    <message>
+        <source>case of the new names, in every alphabet: title makes
+each word&apos;s first letter upper case, sentence only the
+name&apos;s first letter (other: unchanged)</source>
+        <translation>Groß-/Kleinschreibung der neuen Namen, in jedem Alphabet:
+title schreibt den ersten Buchstaben jedes Worts groß,
+sentence nur den ersten des Namens (sonst: unverändert)</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
+</source>
+        <translation>
+Jeder Schalter und jede Option kann auch als --name oder --name=wert geschrieben
+werden, in beliebiger Groß-/Kleinschreibung. Weitere Argumente sind Dateien
+(werden hinzugefügt) und Ordner (ihre Dateien werden hinzugefügt; mit
+Unterordnern, wenn die Vorlage es sagt). Ein Pfad, dessen Name wie eine Option
+aussieht, etwa /pattern=x, kann als /./pattern=x geschrieben werden, und jedes
+Argument nach -- ist ein Pfad. Ein Zielordner ist ein vollständiger Pfad oder
+beginnt mit ~/ für den persönlichen Ordner.
+
+Symbolische Verknüpfungen werden als Verknüpfungen umbenannt und verschoben.
+„Kopieren in Ordner“ kopiert die Datei, auf die eine Verknüpfung zeigt, wie cp.
+Es läuft immer nur ein Stapel oder ein Rückgängigmachen zugleich.
+
+Neue Namen behalten : ? * &lt; &gt; | &quot; \ , wo das Ziel-Dateisystem sie annimmt
+(ext4, btrfs, XFS, tmpfs); auf FAT, exFAT, NTFS und SMB-Freigaben werden sie zu _
+(gemeldet, bevor sich etwas bewegt), und --windowsSafe=true ersetzt sie überall.
+/ und Steuerzeichen werden immer zu _.
+--transliterate=true schreibt jeden Namen in einfachen lateinischen Buchstaben;
+--normalize=nfc|nfd speichert Akzente zusammengesetzt oder zerlegt (none: wie
+jeder Name sie hat); Suchen und Ersetzen finden beide Formen gleich.
+--counterPerFolder=true beginnt {counter} in jedem Ordner neu.
+
+Rückgabewert: 0 erledigt, 1 ein Fehler oder eine Warnung hat den Lauf beendet,
+2 falscher Aufruf.
+</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -650,6 +679,10 @@ angewendet.
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>„%1“ kann nicht genau benannt werden: sein Name ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>Ready: %1 become _ here (the drive refuses them)</source>
+        <translation>Bereit: %1 werden hier zu _ (das Laufwerk lehnt sie ab)</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1358,10 @@ Neu: %2</translation>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>Zahlen mit führenden N&amp;ullen auffüllen. Ziffernzahl:</translation>
     </message>
+    <message>
+        <source>Sentence case</source>
+        <translation>Satzanfang groß</translation>
+    </message>
 </context>
 <context>
     <name>morvane::SettingsDialog</name>
@@ -1439,6 +1476,54 @@ Neu: %2</translation>
     <message>
         <source>Added and dropped folders are renamed themselves, not their files</source>
         <translation>Hinzugefügte und abgelegte Ordner werden selbst umbenannt, nicht ihre Dateien</translation>
+    </message>
+    <message>
+        <source>Restart in each f&amp;older</source>
+        <translation>In jedem &amp;Ordner neu beginnen</translation>
+    </message>
+    <message>
+        <source>The counter starts again at its start value in each folder, in list order</source>
+        <translation>Der Zähler beginnt in jedem Ordner wieder bei seinem Startwert, in Listenreihenfolge</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Latin letters only</source>
+        <translation>Nur &amp;lateinische Buchstaben</translation>
+    </message>
+    <message>
+        <source>Accents removed and other scripts spelt in Latin letters: Noël becomes Noel</source>
+        <translation>Akzente entfernt und andere Schriften in lateinischen Buchstaben geschrieben: aus Noël wird Noel</translation>
+    </message>
+    <message>
+        <source>&amp;Windows-safe names</source>
+        <translation>&amp;Windows-taugliche Namen</translation>
+    </message>
+    <message>
+        <source>Replace : ? * &lt; &gt; | &quot; \ by _ everywhere, for a USB stick or a Windows share; on drives that refuse them they are replaced anyway</source>
+        <translation>Ersetzt : ? * &lt; &gt; | &quot; \ überall durch _, für einen USB-Stick oder eine Windows-Freigabe; auf Laufwerken, die sie ablehnen, werden sie ohnehin ersetzt</translation>
+    </message>
+    <message>
+        <source>As each name has it</source>
+        <translation>Wie jeder Name sie hat</translation>
+    </message>
+    <message>
+        <source>Composed (NFC)</source>
+        <translation>Zusammengesetzt (NFC)</translation>
+    </message>
+    <message>
+        <source>Decomposed (NFD)</source>
+        <translation>Zerlegt (NFD)</translation>
+    </message>
+    <message>
+        <source>How accented letters are stored in new names; macOS writes them decomposed</source>
+        <translation>Wie Buchstaben mit Akzent in neuen Namen gespeichert werden; macOS schreibt sie zerlegt</translation>
+    </message>
+    <message>
+        <source>&amp;Accents stored:</source>
+        <translation>&amp;Akzente speichern:</translation>
     </message>
 </context>
 <context>

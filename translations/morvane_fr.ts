@@ -391,36 +391,6 @@ La liste complète des échecs : %5</translation>
 %1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-Chaque commutateur et option peut aussi s&apos;écrire --nom ou --nom=valeur, dans
-n&apos;importe quelle casse. Les autres arguments sont des fichiers (ajoutés) et des
-dossiers (leurs fichiers ajoutés ; avec les sous-dossiers si le préréglage le
-demande). Un chemin dont le nom ressemble à une option, comme /pattern=x, peut
-s&apos;écrire /./pattern=x, et tout argument après -- est un chemin. Un dossier de
-destination est un chemin complet ou commence par ~/ pour le dossier personnel.
-
-Les liens symboliques sont renommés et déplacés en tant que liens. « Copier
-dans le dossier » copie le fichier vers lequel pointe un lien, comme cp. Un
-seul lot ou une seule annulation s&apos;exécute à la fois.
-
-Code de sortie : 0 terminé, 1 une erreur ou un avertissement a arrêté l&apos;exécution,
-2 erreur d&apos;utilisation.
-</translation>
-    </message>
-    <message>
         <source>run one batch from the command line</source>
         <translation>exécuter un lot depuis la ligne de commande</translation>
     </message>
@@ -489,14 +459,6 @@ les mots-clés figurent dans l&apos;aide du modèle de la fenêtre
     <message>
         <source>counter digits (1 to 10)</source>
         <translation>chiffres du compteur (1 à 10)</translation>
-    </message>
-    <message>
-        <source>lower|upper|title</source>
-        <translation>lower|upper|title</translation>
-    </message>
-    <message>
-        <source>case of the new names (other: unchanged)</source>
-        <translation>casse des nouveaux noms (autre : inchangée)</translation>
     </message>
     <message>
         <source>text to find in the new names</source>
@@ -616,6 +578,73 @@ sont appliquées, l&apos;aperçu est construit et les nouveaux noms sont appliqu
         <source>Preset keys, applied after /preset= and before the options above:</source>
         <translation>Clés de préréglage, appliquées après /preset= et avant les options ci-dessus :</translation>
     </message>
+    <message numerus="yes">
+        <source>%n new name(s) have _ in place of %1: the target drive refuses these characters.</source>
+        <translation>
+            <numerusform>%n nouveau nom a _ à la place de %1 : le lecteur cible refuse ces caractères.</numerusform>
+            <numerusform>%n nouveaux noms ont _ à la place de %1 : le lecteur cible refuse ces caractères.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lower|upper|title|sentence</source>
+        <translation>lower|upper|title|sentence</translation>
+    </message>
+    <message>
+        <source>case of the new names, in every alphabet: title makes
+each word&apos;s first letter upper case, sentence only the
+name&apos;s first letter (other: unchanged)</source>
+        <translation>casse des nouveaux noms, dans tout alphabet : title met en
+majuscule la première lettre de chaque mot, sentence
+seulement la première du nom (autre : inchangée)</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
+</source>
+        <translation>
+Chaque commutateur et option peut aussi s&apos;écrire --nom ou --nom=valeur, dans
+n&apos;importe quelle casse. Les autres arguments sont des fichiers (ajoutés) et des
+dossiers (leurs fichiers ajoutés ; avec les sous-dossiers si le préréglage le
+demande). Un chemin dont le nom ressemble à une option, comme /pattern=x, peut
+s&apos;écrire /./pattern=x, et tout argument après -- est un chemin. Un dossier de
+destination est un chemin complet ou commence par ~/ pour le dossier personnel.
+
+Les liens symboliques sont renommés et déplacés en tant que liens. « Copier
+dans le dossier » copie le fichier vers lequel pointe un lien, comme cp. Un
+seul lot ou une seule annulation s&apos;exécute à la fois.
+
+Les nouveaux noms gardent : ? * &lt; &gt; | &quot; \ là où le système de fichiers cible
+les accepte (ext4, btrfs, XFS, tmpfs) ; sur FAT, exFAT, NTFS et les partages SMB
+ils deviennent _ (signalé avant tout déplacement), et --windowsSafe=true les
+remplace partout. / et les caractères de contrôle deviennent toujours _.
+--transliterate=true écrit chaque nom en lettres latines simples ;
+--normalize=nfc|nfd enregistre les accents composés ou décomposés (none : comme
+chaque nom les a) ; rechercher et remplacer trouvent les deux formes pareil.
+--counterPerFolder=true fait repartir {counter} dans chaque dossier.
+
+Code de sortie : 0 terminé, 1 une erreur ou un avertissement a arrêté l&apos;exécution,
+2 erreur d&apos;utilisation.
+</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -650,6 +679,10 @@ sont appliquées, l&apos;aperçu est construit et les nouveaux noms sont appliqu
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>« %1 » ne peut pas être désigné exactement : son nom n&apos;est pas un texte UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>Ready: %1 become _ here (the drive refuses them)</source>
+        <translation>Prêt : %1 deviennent _ ici (le lecteur les refuse)</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1358,10 @@ Nouveau : %2</translation>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>Compléter les nombres par des &amp;zéros. Chiffres :</translation>
     </message>
+    <message>
+        <source>Sentence case</source>
+        <translation>Majuscule en tête</translation>
+    </message>
 </context>
 <context>
     <name>morvane::SettingsDialog</name>
@@ -1439,6 +1476,54 @@ Nouveau : %2</translation>
     <message>
         <source>Added and dropped folders are renamed themselves, not their files</source>
         <translation>Les dossiers ajoutés ou déposés sont renommés eux-mêmes, pas leurs fichiers</translation>
+    </message>
+    <message>
+        <source>Restart in each f&amp;older</source>
+        <translation>Recommencer dans chaque d&amp;ossier</translation>
+    </message>
+    <message>
+        <source>The counter starts again at its start value in each folder, in list order</source>
+        <translation>Le compteur repart de sa valeur de départ dans chaque dossier, dans l&apos;ordre de la liste</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>&amp;Latin letters only</source>
+        <translation>&amp;Lettres latines uniquement</translation>
+    </message>
+    <message>
+        <source>Accents removed and other scripts spelt in Latin letters: Noël becomes Noel</source>
+        <translation>Accents retirés et autres écritures transcrites en lettres latines : Noël devient Noel</translation>
+    </message>
+    <message>
+        <source>&amp;Windows-safe names</source>
+        <translation>Noms compatibles &amp;Windows</translation>
+    </message>
+    <message>
+        <source>Replace : ? * &lt; &gt; | &quot; \ by _ everywhere, for a USB stick or a Windows share; on drives that refuse them they are replaced anyway</source>
+        <translation>Remplace : ? * &lt; &gt; | &quot; \ par _ partout, pour une clé USB ou un partage Windows ; sur les lecteurs qui les refusent, ils sont remplacés de toute façon</translation>
+    </message>
+    <message>
+        <source>As each name has it</source>
+        <translation>Comme chaque nom les a</translation>
+    </message>
+    <message>
+        <source>Composed (NFC)</source>
+        <translation>Composés (NFC)</translation>
+    </message>
+    <message>
+        <source>Decomposed (NFD)</source>
+        <translation>Décomposés (NFD)</translation>
+    </message>
+    <message>
+        <source>How accented letters are stored in new names; macOS writes them decomposed</source>
+        <translation>Comment les lettres accentuées sont enregistrées dans les nouveaux noms ; macOS les écrit décomposées</translation>
+    </message>
+    <message>
+        <source>&amp;Accents stored:</source>
+        <translation>&amp;Accents enregistrés :</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/file_list_model.h"
 
 #include "engine/date_time.h"
+#include "engine/file_system_names.h"
 #include "engine/paths.h"
 
 #include <QApplication>
@@ -94,6 +95,8 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
+            if (rowStatus == RowStatus::Ready && m_items.at(index.row()).reservedReplaced)
+                return reservedReplacedStatus(m_items.at(index.row()).reservedReplaced);
             return rowStatusText(index.row() < m_checks.rows.size() ? m_checks.rows.at(index.row()) : RowCheck());
         case Qt::DecorationRole:
             return statusIcon(rowStatus);

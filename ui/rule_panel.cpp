@@ -137,7 +137,7 @@ RulePanel::RulePanel(OptionPanel &options, QWidget *parent) : QScrollArea(parent
     caseCombo->setObjectName(QStringLiteral("cbCase"));
     caseCombo->setMinimumWidth(111);
     caseCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    caseCombo->addItems({tr("Unchanged"), tr("lowercase"), tr("UPPERCASE"), tr("Title Case")});
+    caseCombo->addItems({tr("Unchanged"), tr("lowercase"), tr("UPPERCASE"), tr("Title Case"), tr("Sentence case")});
     auto *extensionRow = new QHBoxLayout;
     extensionRow->setSpacing(6);
     extensionRow->addWidget(m_newExtensionCheck);

@@ -70,6 +70,11 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
     counterGrid->addWidget(m_counterStartEdit, 1, 1);
     counterGrid->addWidget(buddyLabel(tr("&Digits:"), m_digitsEdit, counter), 2, 0);
     counterGrid->addWidget(m_digitsEdit, 2, 1);
+    auto *perFolderCheck = new QCheckBox(tr("Restart in each f&older"), counter);
+    perFolderCheck->setObjectName(QStringLiteral("chkCounterPerFolder"));
+    perFolderCheck->setToolTip(tr("The counter starts again at its start value in each folder, in list order"));
+    perFolderCheck->setAccessibleDescription(perFolderCheck->toolTip());
+    counterGrid->addWidget(perFolderCheck, 3, 0, 1, 3);
     counterGrid->setColumnStretch(2, 1);
     layout->addWidget(counter);
     layout->addSpacing(13);
@@ -105,6 +110,35 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
     m_renameFoldersCheck->setObjectName(QStringLiteral("chkRenameFolders"));
     renamingLayout->addWidget(m_renameFoldersCheck);
     layout->addWidget(renaming);
+    layout->addSpacing(14);
+
+    // Characters: how new names are spelt.
+    auto *characters = frame(tr("Characters"), 110, this);
+    characters->setObjectName(QStringLiteral("GroupBoxCharacters"));
+    auto *charactersGrid = new QGridLayout(characters);
+    charactersGrid->setContentsMargins(12, 20, 12, 8);
+    auto *latinCheck = new QCheckBox(tr("&Latin letters only"), characters);
+    latinCheck->setObjectName(QStringLiteral("chkTransliterate"));
+    latinCheck->setToolTip(tr("Accents removed and other scripts spelt in Latin letters: Noël becomes Noel"));
+    latinCheck->setAccessibleDescription(latinCheck->toolTip());
+    auto *windowsSafeCheck = new QCheckBox(tr("&Windows-safe names"), characters);
+    windowsSafeCheck->setObjectName(QStringLiteral("chkWindowsSafe"));
+    windowsSafeCheck->setToolTip(
+        tr("Replace : ? * < > | \" \\ by _ everywhere, for a USB stick or a Windows share; on drives that "
+           "refuse them they are replaced anyway"));
+    windowsSafeCheck->setAccessibleDescription(windowsSafeCheck->toolTip());
+    auto *normalFormCombo = new QComboBox(characters);
+    normalFormCombo->setObjectName(QStringLiteral("cbNormalize"));
+    normalFormCombo->addItems({tr("As each name has it"), tr("Composed (NFC)"), tr("Decomposed (NFD)")});
+    normalFormCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    normalFormCombo->setToolTip(tr("How accented letters are stored in new names; macOS writes them decomposed"));
+    normalFormCombo->setAccessibleDescription(normalFormCombo->toolTip());
+    charactersGrid->addWidget(latinCheck, 0, 0, 1, 3);
+    charactersGrid->addWidget(windowsSafeCheck, 1, 0, 1, 3);
+    charactersGrid->addWidget(buddyLabel(tr("&Accents stored:"), normalFormCombo, characters), 2, 0);
+    charactersGrid->addWidget(normalFormCombo, 2, 1);
+    charactersGrid->setColumnStretch(2, 1);
+    layout->addWidget(characters);
     layout->addSpacing(14);
 
     // Timestamp
@@ -173,7 +207,11 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
                     {m_digitsEdit, "digits"},
                     {m_conflictCombo, "conflict"},
                     {m_regexCheck, "regex"},
-                    {m_touchModifiedCheck, "touchModifiedNow"}});
+                    {m_touchModifiedCheck, "touchModifiedNow"},
+                    {perFolderCheck, "counterPerFolder"},
+                    {latinCheck, "transliterate"},
+                    {windowsSafeCheck, "windowsSafe"},
+                    {normalFormCombo, "normalize"}});
     showOptions();
     setFixedSize(433, std::max(509, sizeHint().height()));
 }

@@ -7,7 +7,9 @@
 
 #include "batch_test_support.h"
 #include "batch/undo.h"
+#include "engine/file_system_names.h"
 #include "engine/morvane_error.h"
+#include "engine/preview.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -355,6 +357,42 @@ private slots:
         undo();
         QCOMPARE(listing(dst), sorted("img.jpg=old"));
         QCOMPARE(listing(src), sorted("IMG.JPG=new"));
+    }
+
+    // ":" and the rest, kept on Linux file systems, become "_" on exFAT, and
+    // the row says so before anything moves: in place, and copied in from tmpfs.
+    void reservedCharactersReplacedForTheTarget()
+    {
+        QVERIFY(refusesWindowsReservedChars(m_volume->mountPoint));
+        QVERIFY(refusesWindowsReservedChars(m_volume->mountPoint + "/not/made/yet"));
+        const QString dir = freshFolder();
+        writeFile(dir + "/meeting.txt", "m");
+        QTemporaryDir shm(QStringLiteral("/dev/shm/morvane-test-XXXXXX"));
+        QVERIFY(shm.isValid());
+        writeFile(shm.path() + "/note.txt", "n");
+
+        OptionPanel options;
+        options.pattern = "12:30 {name}?";
+        RenameItemList items;
+        QVERIFY(items.addFileItem(dir + "/meeting.txt"));
+        RecordingReporter reporter;
+        QVERIFY(buildPreview(items, options, NameContext(), {}, reporter));
+        QCOMPARE(items.at(0).newName, QStringLiteral("12_30 meeting_.txt"));
+        QCOMPARE(windowsReservedCharsText(items.at(0).reservedReplaced), QStringLiteral(": ?"));
+
+        RenameItemList copied;
+        QVERIFY(copied.addFileItem(shm.path() + "/note.txt"));
+        QVERIFY(buildPreview(copied, options, NameContext(), {}, reporter));
+        QCOMPARE(copied.at(0).newName, QStringLiteral("12:30 note?.txt")); // in place, on tmpfs
+        options.batchMode = BatchMode::CopyToFolder;
+        options.destination = dir;
+        QVERIFY(buildPreview(copied, options, NameContext(), {}, reporter));
+        QCOMPARE(copied.at(0).newName, QStringLiteral("12_30 note_.txt"));
+
+        QCOMPARE(run(copied, options), QString());
+        options.batchMode = BatchMode::RenameInPlace;
+        QCOMPARE(run(items, options), QString());
+        QCOMPARE(listing(dir), sorted("12_30 meeting_.txt=m;12_30 note_.txt=n"));
     }
 };
 

@@ -73,6 +73,19 @@ private slots:
         QTest::newRow("multi-byte names count bytes")
             << BatchMode::RenameInPlace << false << QStringList{"a>" + QString(128, u'é')} << QStringList()
             << QStringList{"Name too long for the file system"};
+        // Composed and decomposed spellings of one name are one name.
+        const QString nfc = QStringLiteral("Caf\u00e9"), nfd = QStringLiteral("Cafe\u0301");
+        QTest::newRow("normal-form twins clash")
+            << BatchMode::RenameInPlace << false << QStringList{"a>" + nfc, "b>" + nfd} << QStringList()
+            << QStringList{"Same new name as row 2", "Same new name as row 1"};
+        QTest::newRow("decomposed file outside the batch")
+            << BatchMode::RenameInPlace << false << QStringList{"a>" + nfc} << QStringList{nfd}
+            << QStringList{"A file of this name is already there"};
+        QTest::newRow("a file into its other form is no clash")
+            << BatchMode::RenameInPlace << false << QStringList{nfd + ">" + nfc} << QStringList() << QStringList{"Ready"};
+        QTest::newRow("a twin that moves away is free")
+            << BatchMode::RenameInPlace << false << QStringList{"a>" + nfc, nfd + ">b"} << QStringList()
+            << QStringList{"Ready", "Ready"};
         QTest::newRow("copy into another folder")
             << BatchMode::CopyToFolder << false << QStringList{"a>b", "b>a", "c>t"} << QStringList{"t"}
             << QStringList{"Ready", "Ready", "A file of this name is already there"};

@@ -110,6 +110,7 @@ private slots:
         QTest::newRow("conflict ask") << L{"/cli", "/conflict=ask", "/dryrun"} << reset;
         QTest::newRow("case Title") << L{"/cli", "/case=Title", "/dryrun"} << with([](OptionPanel &o) { o.caseChange = CaseChange::Title; });
         QTest::newRow("case UPPER") << L{"/cli", "/case=UPPER", "/dryrun"} << with([](OptionPanel &o) { o.caseChange = CaseChange::Upper; });
+        QTest::newRow("case sentence") << L{"/cli", "/case=Sentence", "/dryrun"} << with([](OptionPanel &o) { o.caseChange = CaseChange::Sentence; });
         QTest::newRow("case none") << L{"/cli", "/case=none", "/dryrun"} << with([](OptionPanel &o) { o.caseChange = CaseChange::Unchanged; });
         QTest::newRow("empty case keeps") << L{"/cli", "/case=", "/dryrun"} << reset;
         QTest::newRow("regex") << L{"/cli", "/Regex", "/dryrun"} << with([](OptionPanel &o) { o.regex = true; });

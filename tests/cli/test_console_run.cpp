@@ -191,6 +191,42 @@ private slots:
         QCOMPARE(again.out, QByteArray("No undo log found in AppData.\n"));
     }
 
+    // Names people mean, as a user types them: Linux-legal characters kept,
+    // counters per album folder, accents in every alphabet and plain Latin letters.
+    void namesPeopleMean()
+    {
+        const QString meeting = fresh(QStringLiteral("people/notes"), {"12:30 meeting.txt", "what?.mp3"});
+        Result r = Morvane({"/cli", "/quiet", "/case=upper", meeting});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(names(meeting), (QStringList{"12:30 MEETING.txt", "WHAT?.mp3"}));
+        r = Morvane({"/cli", "/quiet", "--windowsSafe=true", "/case=lower", meeting});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(names(meeting), (QStringList{"12_30 meeting.txt", "what_.mp3"}));
+
+        fresh(QStringLiteral("people/albums/Blue"), {"a.flac", "b.flac"});
+        fresh(QStringLiteral("people/albums/Kind of"), {"c.flac", "d.flac", "e.flac"});
+        const QString albums = m_files.filePath(QStringLiteral("people/albums"));
+        r = Morvane({"/cli", "/quiet", "--includeSubfolders=true", "--counterPerFolder=true", "/digits=2",
+                     "/pattern={counter} {name}", albums});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(names(albums + "/Blue"), (QStringList{"01 a.flac", "02 b.flac"}));
+        QCOMPARE(names(albums + "/Kind of"), (QStringList{"01 c.flac", "02 d.flac", "03 e.flac"}));
+
+        const QString songs = fresh(QStringLiteral("people/songs"), {"bjöRK – JÓGA.mp3", "l'été d'orange.txt"});
+        r = Morvane({"/cli", "/quiet", "/dryrun", "/case=title", songs});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains("\tBjörk – Jóga.mp3\n") && r.out.contains("\tL'Été D'Orange.txt\n"), r.out);
+        r = Morvane({"/cli", "/quiet", "/case=title", "--transliterate=true", songs});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(names(songs), (QStringList{"Bjork - Joga.mp3", "L'Ete D'Orange.txt"}));
+
+        // A name written by macOS is found by the composed spelling typed on Linux.
+        const QString mac = fresh(QStringLiteral("people/mac"), {QStringLiteral("Cafe\u0301 noir.txt")});
+        r = Morvane({"/cli", "/quiet", QStringLiteral("/find=Caf\u00e9"), "/replace=Tea", mac});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(names(mac), QStringList{"Tea noir.txt"});
+    }
+
     // /folders: the folders given and those below them are renamed, deepest
     // first, their files left alone; a move of folders is refused with status 1.
     void foldersAsItems()

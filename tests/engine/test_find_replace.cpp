@@ -44,6 +44,40 @@ private slots:
         QCOMPARE(FindReplace(find, replace, false).apply(text), expected);
     }
 
+    // A name written by macOS (decomposed) and one typed on Linux (composed)
+    // are found alike; a name that only matched nothing keeps its bytes.
+    void normalForms_data()
+    {
+        QTest::addColumn<bool>("regex");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replace");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString nfc = QStringLiteral("Caf\u00e9 noir");
+        const QString nfd = QStringLiteral("Cafe\u0301 noir");
+        // clang-format off
+        QTest::newRow("composed find, decomposed name") << false << QStringLiteral("Caf\u00e9") << "Tea" << nfd << "Tea noir";
+        QTest::newRow("decomposed find, composed name") << false << QStringLiteral("Cafe\u0301") << "Tea" << nfc << "Tea noir";
+        QTest::newRow("accent alone") << false << QStringLiteral("\u00e9") << "e" << nfd << "Cafe noir";
+        QTest::newRow("decomposed name stays decomposed") << false << "noir" << "blanc" << nfd
+                                                          << QStringLiteral("Cafe\u0301 blanc");
+        QTest::newRow("no match keeps the bytes") << false << "x" << "y" << nfd << nfd;
+        QTest::newRow("base letter is not the accented one") << false << "e" << "a" << nfd << nfd;
+        QTest::newRow("regex, composed pattern") << true << QStringLiteral("(?i)caf\u00e9") << "Tea" << nfd << "Tea noir";
+        QTest::newRow("regex, class of accents") << true << QStringLiteral("[\u00e8\u00e9]") << "e" << nfd << "Cafe noir";
+        // clang-format on
+    }
+
+    void normalForms()
+    {
+        QFETCH(bool, regex);
+        QFETCH(QString, find);
+        QFETCH(QString, replace);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(FindReplace(find, replace, regex).apply(text), expected);
+    }
+
     // Every replacement form, on "ab12cd" with the pattern (?<x>b)(1)(2):
     // the match is "b12", groups 1-3 are "b", "1", "2", and x is group 1.
     void replacementForms_data()

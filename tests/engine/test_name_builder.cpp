@@ -83,13 +83,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         // clang-format off
+        // ASCII names come out as they always did.
         QTest::newRow("words") << "hello WORLD" << "Hello World";
         QTest::newRow("digit starts word") << "3d model" << "3d Model";
+        QTest::newRow("digit inside word") << "x2y z" << "X2y Z";
         QTest::newRow("apostrophe") << "o'neil" << "O'Neil";
-        QTest::newRow("non-ascii letter ends word") << QStringLiteral("\u00e9mile") << QStringLiteral("\u00e9Mile");
-        QTest::newRow("separators") << "a_b-c.d  e" << "A_B-C.D  E";
-        QTest::newRow("digits inside") << "a1b2 x9" << "A1b2 X9";
+        QTest::newRow("separators") << "hello_world-foo.bar  e" << "Hello_World-Foo.Bar  E";
         QTest::newRow("empty") << "" << "";
+        // Every alphabet: an accented letter neither ends a word nor is passed over.
+        QTest::newRow("accent inside") << QStringLiteral("bJöRK – JÓGA") << QStringLiteral("Björk – Jóga");
+        QTest::newRow("accent first") << QStringLiteral("éLAN vital") << QStringLiteral("Élan Vital");
+        QTest::newRow("apostrophe, accent") << QStringLiteral("l'été d'orange") << QStringLiteral("L'Été D'Orange");
+        QTest::newRow("sharp s") << QStringLiteral("STRAßE müller") << QStringLiteral("Straße Müller");
+        QTest::newRow("decomposed") << QStringLiteral("cafe\u0301 noir") << QStringLiteral("Cafe\u0301 Noir");
+        QTest::newRow("cyrillic") << QStringLiteral("москва сити") << QStringLiteral("Москва Сити");
+        QTest::newRow("greek") << QStringLiteral("ΑΘΗΝΑ") << QStringLiteral("Αθηνα");
+        QTest::newRow("title-case digraph") << QStringLiteral("\u01c6emal") << QStringLiteral("\u01c5emal");
+        QTest::newRow("letter after digit") << QStringLiteral("2éme") << QStringLiteral("2éme");
+        QTest::newRow("outside the BMP") << QStringLiteral("\U00010428x \U00010428") << QStringLiteral("\U00010400x \U00010400");
         // clang-format on
     }
 
@@ -97,7 +108,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(morvane::titleCase(text, QLocale(QLocale::English)), expected);
+        QCOMPARE(morvane::titleCase(text), expected);
     }
 
     void convertCase_data()
@@ -107,14 +118,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         // clang-format off
-        QTest::newRow("tr lower") << "tr_TR" << 1 << QStringLiteral("ISTANBUL \u0130zmir")
-                                  << QStringLiteral("\u0131stanbul izmir");
-        QTest::newRow("tr upper") << "tr_TR" << 2 << "istanbul" << QStringLiteral("\u0130STANBUL");
-        QTest::newRow("tr title") << "tr_TR" << 3 << "ISTANBUL" << QStringLiteral("\u0131Stanbul");
+        // The same result under every locale: a Turkish desktop must not turn "FILE" into "fıle".
+        QTest::newRow("tr lower") << "tr_TR" << 1 << "FILE" << "file";
+        QTest::newRow("tr upper") << "tr_TR" << 2 << "istanbul" << "ISTANBUL";
+        QTest::newRow("tr title") << "tr_TR" << 3 << "ISTANBUL" << "Istanbul";
         QTest::newRow("en lower") << "en_US" << 1 << "ISTANBUL" << "istanbul";
-        QTest::newRow("en upper") << "en_US" << 2 << "istanbul" << "ISTANBUL";
         QTest::newRow("en upper sharp s") << "en_US" << 2 << QStringLiteral("stra\u00dfe") << "STRASSE";
+        QTest::newRow("en lower accents") << "en_US" << 1 << QStringLiteral("ÉLAN ØRE") << QStringLiteral("élan øre");
         QTest::newRow("en title") << "en_US" << 3 << "MY photo" << "My Photo";
+        QTest::newRow("sentence") << "en_US" << 4 << QStringLiteral("01 élan VITAL") << QStringLiteral("01 Élan VITAL");
+        QTest::newRow("sentence, no letter") << "en_US" << 4 << "2024-01" << "2024-01";
+        QTest::newRow("sentence, upper already") << "en_US" << 4 << "Abc" << "Abc";
         QTest::newRow("unchanged") << "en_US" << 0 << "MiXed" << "MiXed";
         // clang-format on
     }
@@ -125,7 +139,10 @@ private slots:
         QFETCH(int, caseIndex);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(morvane::convertCase(text, CaseChange(caseIndex), QLocale(locale)), expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(morvane::convertCase(text, CaseChange(caseIndex)), expected);
+        QLocale::setDefault(before);
     }
 
     void parentFolderName_data()
@@ -175,11 +192,12 @@ private slots:
         QTest::newRow("empty new ext") << "/d/a.txt" << "" << 0 << false << "" << "";
         QTest::newRow("new ext") << "/d/a.txt" << "{name}" << 0 << false << "png" << "a.png";
         QTest::newRow("new ext with dot") << "/d/a.txt" << "{name}" << 0 << false << ".png" << "a.png";
-        QTest::newRow("illegal in new ext") << "/d/a.txt" << "" << 0 << false << "x*y" << ".x_y";
+        QTest::newRow("slash in new ext") << "/d/a.txt" << "" << 0 << false << "x/y" << ".x_y";
+        QTest::newRow("reserved kept in new ext") << "/d/a.txt" << "" << 0 << false << "x*y" << ".x*y";
         QTest::newRow("upper keeps ext") << "/d/photo.jpg" << "{name}" << 2 << true << "" << "PHOTO.jpg";
         QTest::newRow("title") << "/d/my photo.JPG" << "{name}" << 3 << true << "" << "My Photo.JPG";
-        QTest::newRow("colon") << "/d/a.txt" << "a:b" << 0 << true << "" << "a_b.txt";
-        QTest::newRow("all illegal") << "/d/a.txt" << "<>:\"/\\|?*" << 0 << true << "" << "_________.txt";
+        QTest::newRow("colon kept") << "/d/a.txt" << "12:30 what?" << 0 << true << "" << "12:30 what?.txt";
+        QTest::newRow("only slash replaced") << "/d/a.txt" << "<>:\"/\\|?*" << 0 << true << "" << "<>:\"_\\|?*.txt";
         QTest::newRow("nul") << "/d/a.txt" << QString("x") + QChar(0) + "y" << 0 << true << "" << "x_y.txt";
         QTest::newRow("control characters") << QString::fromUtf16(u"/d/a\tb\nc\x1F\x7F\x80.t\rx") << "{name}" << 0 << true
                                             << "" << QString::fromUtf16(u"a_b_c__\x80.t_x");
@@ -243,7 +261,7 @@ private slots:
     {
         const OptionPanel options;
         const NameContext context = pinnedContext();
-        const QStringList list{"L0", "L|1"};
+        const QStringList list{"L0", "L/1"};
         NameBuilder builder(options, context, list);
         QCOMPARE(builder.buildNewName(itemAt("/d/a.txt"), "[{LIST}]", "1", true, {}, 1), QStringLiteral("[L_1].txt"));
         QCOMPARE(builder.buildNewName(itemAt("/d/a.txt"), "[{list}]", "1", true, {}, 2), QStringLiteral("[].txt"));

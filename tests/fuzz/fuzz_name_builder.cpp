@@ -30,16 +30,17 @@ QString number(FuzzedDataProvider &data)
     return data.ConsumeBool() ? takeFrom(data, u"0123456789 -+$xX", 6) : takeText(data, 12);
 }
 
-bool unsafe(QChar c)
+// No Linux name holds "/" or a control character; Windows-safe names hold none of IllegalNameChars.
+bool unsafe(QChar c, bool windowsSafe)
 {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F
-        || std::u16string_view(IllegalNameChars).find(c.unicode()) != std::u16string_view::npos;
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'/'
+        || (windowsSafe && std::u16string_view(IllegalNameChars).find(c.unicode()) != std::u16string_view::npos);
 }
 
-QString safe(QString text)
+QString safe(QString text, bool windowsSafe)
 {
     for (QChar &c : text) {
-        if (unsafe(c))
+        if (unsafe(c, windowsSafe))
             c = u'_';
     }
     return text;
@@ -70,7 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     o.regex = provider.ConsumeBool();
     o.changeExt = provider.ConsumeBool();
     o.collapseDoubleSpaces = provider.ConsumeBool();
-    o.caseChange = CaseChange(provider.ConsumeIntegralInRange(0, 3));
+    o.caseChange = CaseChange(provider.ConsumeIntegralInRange(0, 4));
+    o.windowsSafe = provider.ConsumeBool();
+    o.transliterate = provider.ConsumeIntegralInRange(0, 7) == 0; // the transform is slow to open
+    o.normalize = NormalForm(provider.ConsumeIntegralInRange(0, 2));
+    o.counterPerFolder = provider.ConsumeBool();
 
     RenameItemList items;
     const int count = provider.ConsumeIntegralInRange(1, 3);
@@ -106,9 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < built; ++i) {
         const RenameItem &item = items.at(i);
         for (const QChar c : item.newName)
-            FUZZ_REQUIRE(!unsafe(c));
-        if (!o.changeExt)
-            FUZZ_REQUIRE(item.newName.endsWith(safe(item.ext().toString())));
+            FUZZ_REQUIRE(!unsafe(c, o.windowsSafe));
+        if (!o.changeExt && o.normalize == NormalForm::None)
+            FUZZ_REQUIRE(item.newName.endsWith(safe(item.ext().toString(), o.windowsSafe)));
     }
     return 0;
 }
