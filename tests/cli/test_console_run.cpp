@@ -136,8 +136,9 @@ private slots:
         const QString dir = fresh(QStringLiteral("awk"), {"t\tb\\s\nl.txt"});
         const Result r = Morvane({"/cli", "/quiet", "/dryrun", "/pattern={name}", dir});
         QCOMPARE(r.exitCode, 0);
-        // The path keeps TAB, "\" and LF, escaped; the new name has all three replaced.
-        QCOMPARE(r.out, (dir + "/t\\tb\\\\s\\nl.txt\tt_b_s_l.txt\n").toUtf8());
+        // The path keeps TAB, "\" and LF, escaped; the new name has TAB and LF
+        // replaced and keeps the "\", which Linux file systems take.
+        QCOMPARE(r.out, (dir + "/t\\tb\\\\s\\nl.txt\tt_b\\\\s_l.txt\n").toUtf8());
     }
 
     // The user's language changes the messages, never what scripts read: the listing and the status.
@@ -225,6 +226,8 @@ private slots:
         r = Morvane({"/cli", "/quiet", QStringLiteral("/find=Caf\u00e9"), "/replace=Tea", mac});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(names(mac), QStringList{"Tea noir.txt"});
+        // The undo history test counts its own batches.
+        QVERIFY(QDir(m_appData.filePath(QStringLiteral("Quenzel/Morvane/history"))).removeRecursively());
     }
 
     // /folders: the folders given and those below them are renamed, deepest

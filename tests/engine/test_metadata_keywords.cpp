@@ -338,7 +338,7 @@ private slots:
         RenameItem item;
         item.setPath(file);
         QCOMPARE(builder.buildNewName(item, "{artist} - {title}", 1, 3, true, QString(), 0),
-                 QString("AC_DC - What_ Now.mp3"));
+                 QString("AC_DC - What? Now.mp3"));
     }
 
     // Damaged, truncated and foreign files give empty text, quietly.

@@ -58,9 +58,9 @@ private slots:
     {
         const QByteArray bytes = presetBytes(OptionPanel());
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF{\r\n"));
-        QVERIFY(bytes.endsWith("\"touchModifiedNow\":false\r\n}\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 27);
-        QCOMPARE(bytes.count('\n'), 27);
+        QVERIFY(bytes.endsWith("\"windowsSafe\":false\r\n}\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 31);
+        QCOMPARE(bytes.count('\n'), 31);
     }
 
     void valueLines_data()
