@@ -100,7 +100,8 @@ QString escaped(const QString &text)
 
 QString dryRunLine(const QString &originalPath, const QString &newName)
 {
-    return escaped(originalPath) + QLatin1Char('\t') + newName;
+    // New names may hold a backslash, so they are escaped as the path is.
+    return escaped(originalPath) + QLatin1Char('\t') + escaped(newName);
 }
 
 bool isConsoleRun(int argc, char *argv[])

@@ -41,7 +41,7 @@ while IFS='|' read -r line expected; do
   fi
 done <<'CASES'
 morvane /ca|/case= 
-morvane /case=|lower none title upper 
+morvane /case=|lower none sentence title upper 
 morvane /CASE=ti|title 
 morvane --conflict=o|overwrite 
 morvane /conflict=|number overwrite skip 
