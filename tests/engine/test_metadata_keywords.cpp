@@ -379,8 +379,10 @@ private slots:
             {"asf-hang.jpg", readFixture("media/asf-hang.bin")},
             {"asf-hang.wmv", readFixture("media/asf-hang.bin")},
         };
-        for (const auto &[name, bytes] : files) {
-            QVERIFY(writeBytes(path(name), bytes));
+        for (const auto &file : files) {
+            // A named copy: clang 14 lets no lambda capture a structured binding.
+            const QString &name = file.first;
+            QVERIFY(writeBytes(path(name), file.second));
             keepAsSeed(path(name));
             QString out;
             const QByteArray printed =
