@@ -41,7 +41,7 @@ bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameC
             reporter.progress(i, total);
         const QString newName =
             builder.buildNewName(items.at(i), options.pattern, start, digits, keepExtension, newExtension, i);
-        items.setNewName(i, names.store(newName));
+        items.setNewName(i, names.store(newName), builder.lastNameFault());
     }
     reporter.progress(total, total);
     return true;

@@ -40,6 +40,12 @@ struct RenameItem {
     void setPath(const QString &folder, QString fileName);
 
     bool isFolder = false; // the folder itself is renamed, not its files
+    // Why the last preview's name cannot be used as built: kNameFine, kEmptyStem
+    // (nothing or only spaces before the extension), or 1 + the tag keyword
+    // that found no value (metadataKeywordOf). Set with newName; in the padding.
+    quint8 nameFault = 0;
+    static constexpr quint8 kNameFine = 0;
+    static constexpr quint8 kEmptyStem = 255;
 
 private:
     qint32 m_nameLength = 0; // originalName's length within fileName; beside isFolder, in its padding
