@@ -148,6 +148,7 @@ private:
     int m_renamed = 0;
     int m_clashes = 0;
     QList<Failure> m_failures; // with OnError::Skip
+    QStringList m_leftOut;     // "path: reason" of the rows whose name cannot be used
 };
 
 } // namespace morvane

@@ -426,6 +426,13 @@ CommandLineRequest parseCommandLineArgs(const QStringList &arguments)
             if (!known)
                 parsed.presetKeys.append({keyField, value.toString()});
         } else if (!option) {
+            // "/name=x" may be a path; "--name=value" is meant as an option (a file of
+            // that name is written ./--name=value or after --).
+            if (argument.startsWith(u"--") && equals > 0) {
+                parsed.faults.append(
+                    QCoreApplication::translate("CommandLine", "Unknown option --%1").arg(name.toString()));
+                continue;
+            }
             parsed.paths.append(argument);
             continue;
         } else if (option->isSwitch()) {
@@ -504,19 +511,20 @@ QString presetKeysHeading()
 
 QString usageNotes()
 {
-    return QCoreApplication::translate("CommandLine",
-                                       "\n"
-                                       "Every switch and option may also be written as --name or --name=value, in\n"
-                                       "any letter case. Other arguments are files (added) and folders (their files\n"
-                                       "added; with subfolders when the preset says so). A path whose name looks\n"
-                                       "like an option, such as /pattern=x, can be written as /./pattern=x, and\n"
-                                       "every argument after -- is a path. A destination folder is a full path or\n"
-                                       "starts with ~/ for the home folder.\n"
-                                       "\n"
-                                       "Symbolic links are renamed and moved as links. Copy to folder copies the\n"
-                                       "file a link points to, as cp does. One batch or undo runs at a time.\n"
-                                       "\n"
-                                       "Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.\n");
+    return QCoreApplication::translate(
+        "CommandLine",
+        "\n"
+        "Every switch and option may also be written as --name or --name=value, in\n"
+        "any letter case. Other arguments are files (added) and folders (their files\n"
+        "added; with subfolders when the preset says so). A path whose name looks\n"
+        "like an option, such as /pattern=x, can be written as /./pattern=x, and\n"
+        "every argument after -- is a path. A destination folder is a full path or\n"
+        "starts with ~/ for the home folder.\n"
+        "\n"
+        "Symbolic links are renamed and moved as links. Copy to folder copies the\n"
+        "file a link points to, as cp does. One batch or undo runs at a time.\n"
+        "\n"
+        "Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.\n");
 }
 
 QString usageText()

@@ -142,6 +142,11 @@ void MainWindow::watchForLivePreview()
     m_remembered.keepLivePreview(m_actions.livePreview);
     m_livePreview = new LivePreview(m_actions.livePreview, this);
     connect(m_livePreview, &LivePreview::due, this, &MainWindow::runLivePreview);
+    // Without the live rebuild a change leaves the names shown behind the rules.
+    connect(m_livePreview, &LivePreview::changed, this, [this] {
+        if (!m_actions.livePreview->isChecked())
+            m_previewStatus->markStale();
+    });
     // Every option widget of the window and of the settings dialog, and the list's rows.
     m_livePreview->watchWidgets(m_rulePanel);
     m_livePreview->watchWidgets(m_operationPanel);
@@ -160,6 +165,7 @@ void MainWindow::runLivePreview()
     } catch (const MorvaneError &e) {
         m_statusBar->endProgress();
         m_fileModel->sync();
+        m_previewStatus->markStale();
         m_previewStatus->showInstead(e.message());
     }
 }
@@ -310,6 +316,7 @@ void MainWindow::addDroppedFiles(const QStringList &paths)
 FolderListing MainWindow::folderListing() const
 {
     FolderListing listing(m_options.includeSubfolders);
+    listing.includeHidden = m_options.includeHidden;
     listing.mask = FileMask(m_commandBar->folderMaskEdit()->text());
     listing.folderItems = m_actions.renameFolders->isChecked();
     return listing;
@@ -356,15 +363,28 @@ void MainWindow::renameFiles()
         information(tr("Nothing to rename. Add files and build a preview first."));
         return;
     }
-    // Rows without a preview or with names too long stop here, before the question.
-    if (!preflightNames(m_items, m_options)) {
-        warning(batchText::buildPreviewFirst());
+    // What stops the batch whatever the answer is said before the question.
+    if (const QString refusal = batchStartRefusal(m_items, m_options); !refusal.isEmpty()) {
+        warning(refusal);
         return;
     }
-    if (!confirm(batchConfirmationText(checkPreview(m_items, m_options), m_options)))
+    // Names built before the last change (or the last batch), or rows without
+    // one, are built again: the question is about the names the batch will give.
+    PreviewCheck check = checkPreview(m_items, m_options);
+    if (m_previewStatus->isStale() || check.count(RowStatus::NotBuilt) > 0) {
+        previewNames();
+        check = checkPreview(m_items, m_options);
+    }
+    if (!confirm(batchConfirmationText(check, m_options)))
         return;
-    executeBatch(m_items, m_options, *this, batchEnvironment());
-    m_previewStatus->filesRenamed();
+    BatchEnvironment env = batchEnvironment();
+    env.leaveUnusableRows = true; // the question named them
+    struct AfterBatch {           // the rows tell what happened, also when the batch stopped with an error
+        PreviewStatus &status;
+        const PreviewCheck &check;
+        ~AfterBatch() { status.filesRenamed(check); }
+    } afterBatch{*m_previewStatus, check};
+    executeBatch(m_items, m_options, *this, env);
 }
 
 void MainWindow::undoLastRename()
