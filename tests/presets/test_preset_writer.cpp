@@ -59,8 +59,8 @@ private slots:
         const QByteArray bytes = presetBytes(OptionPanel());
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF{\r\n"));
         QVERIFY(bytes.endsWith("\"touchModifiedNow\":false\r\n}\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 27);
-        QCOMPARE(bytes.count('\n'), 27);
+        QCOMPARE(bytes.count("\r\n"), 28);
+        QCOMPARE(bytes.count('\n'), 28);
     }
 
     void valueLines_data()
