@@ -5,7 +5,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <ctime>
@@ -122,24 +121,15 @@ void FolderNames::forgetKept()
 
 void FolderNames::makeIndex()
 {
-    // At most half full, so a probe rarely walks far.
-    size_t capacity = 2;
-    m_shift = 63;
-    while (capacity < 2 * m_hashes.size()) {
-        capacity *= 2;
-        --m_shift;
-    }
-    m_index.assign(capacity, 0);
-    m_filter.assign(std::max<size_t>(1, capacity * 4 / 64), 0); // 8 bits an entry at half load
-    m_filterMask = quint64(m_filter.size()) * 64 - 1;
-    const size_t mask = capacity - 1;
+    m_index.reserve(m_hashes.size());
     for (size_t k = 0; k < m_hashes.size(); ++k) {
-        size_t i = slotOf(m_hashes[k]);
-        while (m_index[i])
-            i = (i + 1) & mask;
-        m_index[i] = quint32(k + 1);
-        const quint64 bit = m_hashes[k] & m_filterMask;
-        m_filter[size_t(bit >> 6)] |= quint64(1) << (bit & 63);
+        const auto [it, added] = m_index.try_emplace(m_hashes[k], quint32(k));
+        if (!added) {
+            if (m_sameHash.empty())
+                m_sameHash.assign(m_hashes.size(), kNone);
+            m_sameHash[k] = it->second;
+            it->second = quint32(k);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <absl/container/flat_hash_map.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,44 +37,34 @@ public:
     template <typename Same>
     bool contains(quint64 hash, Same same) const
     {
-        if (!mayHold(hash))
+        const auto it = m_index.find(hash);
+        if (it == m_index.end())
             return false;
-        const size_t mask = m_index.size() - 1;
-        for (size_t i = slotOf(hash);; i = (i + 1) & mask) {
-            const quint32 entry = m_index[i];
-            if (!entry)
-                return false;
-            if (m_hashes[entry - 1] == hash && same(name(entry - 1), size(entry - 1)))
+        for (quint32 entry = it->second; entry != kNone; entry = m_sameHash.empty() ? kNone : m_sameHash[entry]) {
+            if (same(name(entry), size(entry)))
                 return true;
         }
+        return false;
     }
 
-    // Starts loading what contains(hash, …) reads after the filter, so a
-    // loop over many names waits for memory once for several of them.
-    void prefetch(quint64 hash) const
-    {
-        if (mayHold(hash))
-            __builtin_prefetch(&m_index[slotOf(hash)]);
-    }
+    // Starts loading what contains(hash, …) reads, so a loop over many
+    // names waits for memory once for several of them.
+    void prefetch(quint64 hash) const { m_index.prefetch(hash); }
 
 private:
+    static constexpr quint32 kNone = 0xFFFFFFFF;
+
     std::string m_bytes;            // every name, each ended by a NUL
     std::vector<quint32> m_offsets; // where each name starts, and the end
     std::vector<quint64> m_hashes;
 
-    size_t slotOf(quint64 hash) const { return size_t((hash * 0x9E3779B97F4A7C15ULL) >> m_shift); }
-    // Eight bits an entry, small enough to stay in the cache: most names
-    // that are not in the folder are turned away without touching the index.
-    bool mayHold(quint64 hash) const
-    {
-        const quint64 bit = hash & m_filterMask;
-        return (m_filter[size_t(bit >> 6)] >> (bit & 63)) & 1;
-    }
-    std::vector<quint64> m_filter;
-    quint64 m_filterMask = 0;
-
-    std::vector<quint32> m_index; // entry + 1 by hash, open addressing; 0: free
-    int m_shift = 63;
+    // Hash -> an entry of that hash; m_sameHash, made only when two names
+    // share a hash, chains the others.
+    struct AsHashed { // the keys are hashes already
+        size_t operator()(quint64 hash) const { return size_t(hash); }
+    };
+    absl::flat_hash_map<quint64, quint32, AsHashed> m_index;
+    std::vector<quint32> m_sameHash;
 
     void makeIndex();
 };

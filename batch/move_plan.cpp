@@ -4,6 +4,11 @@
 #include "batch/preflight.h"
 #include "engine/paths.h"
 
+#include <absl/container/flat_hash_map.h>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -12,15 +17,22 @@ namespace morvane {
 
 namespace {
 
-constexpr quint64 kPathHashStart = 0xcbf29ce484222325ULL;
-
-// FNV-1a over UTF-16 units, continued from hash: the hash of a folder goes on
-// into the hash of each name in it, so a path is hashed without being joined.
-quint64 pathHash(quint64 hash, QStringView text)
+// A path's hash: its name's XXH3 seeded with its folder's, so the rows of one
+// folder hash their folder once and a path is hashed without being joined.
+// The folder part ends in its "/"; the two sides of a look-up split alike.
+quint64 textHash(QStringView text, quint64 seed)
 {
-    for (const QChar c : text)
-        hash = (hash ^ c.unicode()) * 0x100000001b3ULL;
-    return hash;
+    return XXH3_64bits_withSeed(text.utf16(), size_t(text.size()) * sizeof(char16_t), seed);
+}
+
+struct AsHashed { // the keys are hashes already
+    size_t operator()(quint64 hash) const { return size_t(hash); }
+};
+
+quint64 pathHash(QStringView path)
+{
+    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    return textHash(path.sliced(nameStart), textHash(path.first(nameStart), 0));
 }
 
 } // namespace
@@ -60,44 +72,35 @@ QList<MoveStep> planMoves(const RenameItemList &items, BatchMode mode, const QSt
         if (i == 0 || mode == BatchMode::MoveToFolder || !isSameText(item.folder(), lastFolder)) {
             lastFolder = item.folder();
             const QString target = targetFolder(item, mode, destination);
-            lastTargetHash = pathHash(kPathHashStart, target);
-            if (!target.endsWith(u'/'))
-                lastTargetHash = pathHash(lastTargetHash, u"/");
-            lastSourceHash = pathHash(kPathHashStart, lastFolder);
+            lastTargetHash = textHash(target.endsWith(u'/') ? target : target + u'/', 0);
+            lastSourceHash = textHash(lastFolder, 0);
         }
-        targetHashes[size_t(i)] = pathHash(lastTargetHash, item.newName);
-        sourceHashes[size_t(i)] = lastFolder.startsWith(u'/')
-            ? pathHash(lastSourceHash, item.fileName())
-            : pathHash(kPathHashStart, absolutePath(item.originalPath()));
+        targetHashes[size_t(i)] = textHash(item.newName, lastTargetHash);
+        sourceHashes[size_t(i)] = lastFolder.startsWith(u'/') ? textHash(item.fileName(), lastSourceHash)
+                                                              : pathHash(absolutePath(item.originalPath()));
     }
-    // Open addressing over row numbers, at most half full; a row whose target
-    // is its own source moves nowhere and blocks nothing.
-    int shift = 64;
-    size_t slotCount = 1;
-    while (slotCount < 2 * size_t(count) + 2) {
-        slotCount *= 2;
-        --shift;
-    }
-    std::vector<int> table(slotCount, -1);
-    auto slotOf = [shift](quint64 hash) { return size_t((hash * 0x9E3779B97F4A7C15ULL) >> shift); };
+    // Source hash -> the first row of that hash; sameHash chains the rest (two
+    // paths of one 64-bit hash are rare, but must not hide each other). A row
+    // whose target is its own source moves nowhere and blocks nothing.
+    absl::flat_hash_map<quint64, int, AsHashed> firstRow;
+    firstRow.reserve(size_t(count));
+    std::vector<int> sameHash(size_t(count), -1);
     for (int i = 0; i < count; ++i) {
         const quint64 hash = sourceHashes[size_t(i)];
         if (hash == targetHashes[size_t(i)] && targetOf(items.at(i)) == absolutePath(items.at(i).originalPath()))
             continue;
-        size_t slot = slotOf(hash);
-        while (table[slot] >= 0)
-            slot = (slot + 1) & (slotCount - 1);
-        table[slot] = i;
+        const auto [it, added] = firstRow.try_emplace(hash, i);
+        if (!added) {
+            sameHash[size_t(i)] = it->second;
+            it->second = i;
+        }
     }
     auto sourceRowAt = [&](int i) {
-        const quint64 hash = targetHashes[size_t(i)];
-        QString target;
-        for (size_t slot = slotOf(hash); table[slot] >= 0; slot = (slot + 1) & (slotCount - 1)) {
-            const int j = table[slot];
-            if (sourceHashes[size_t(j)] != hash)
-                continue;
-            if (target.isNull())
-                target = targetOf(items.at(i));
+        const auto it = firstRow.find(targetHashes[size_t(i)]);
+        if (it == firstRow.end())
+            return -1;
+        const QString target = targetOf(items.at(i));
+        for (int j = it->second; j >= 0; j = sameHash[size_t(j)]) {
             if (absolutePath(items.at(j).originalPath()) == target)
                 return j;
         }

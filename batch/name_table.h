@@ -1,3 +1,4 @@
+// Home-made: absl::flat_hash_map with XXH3 took 1.26-1.82x its time, XXH3 in this table 1.40-1.60x (bench_tables).
 #pragma once
 
 #include <QString>

@@ -12,6 +12,10 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # libraries of the name rules
   libpcre2-dev libjpeg-dev libpng-dev zlib1g-dev libtiff-dev
+  # hash tables of the batch's checks (Abseil's Swiss tables, XXH3)
+  libabsl-dev libxxhash-dev
+  # benchmarks: Google Benchmark in process, hyperfine for the side-by-side script
+  libbenchmark-dev hyperfine
   # photo metadata and audio tags
   libexiv2-dev libtag1-dev
   # tests: TLS certificates for the update server tests, fonts for the offscreen platform
