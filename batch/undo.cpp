@@ -5,7 +5,6 @@
 #include "batch/file_descriptor.h"
 #include "batch/undo_journal.h"
 #include "engine/morvane_error.h"
-#include "engine/name_store.h"
 #include "engine/paths.h"
 #include "engine/text_file.h"
 
@@ -286,7 +285,6 @@ QStringList splitUndoLogLines(QByteArray bytes)
     const QStringView all(*text);
     const qsizetype n = all.size();
     QStringList lines;
-    NameStore packed; // the lines packed together, not one heap block each
     qsizetype budget = 4 * n + 65536;
     UndoLogEntry ignored;
     for (qsizetype start = 0; start < n;) {
@@ -297,7 +295,7 @@ QStringList splitUndoLogLines(QByteArray bytes)
             while (end < n && !isLineBreak(all[end]))
                 ++end;
         }
-        lines.append(packed.store(all.mid(start, end - start)));
+        lines.append(all.mid(start, end - start).toString());
         if (end + 1 < n && all[end] == u'\r' && all[end + 1] == u'\n')
             ++end;
         start = end + 1;
@@ -315,14 +313,13 @@ QHash<QString, int> waitingTargets(const QStringList &lines)
 {
     QHash<QString, int> waiting;
     waiting.reserve(lines.size());
-    NameStore packed; // the paths packed together, as the lines are
     for (qsizetype j = 1; j < lines.size(); ++j) {
         if (const std::optional<UndoLogEntry> entry = parseUndoLogLine(lines.at(j))) {
             const QString path = absolutePath(entry->renamed);
             if (const auto it = waiting.find(path); it != waiting.end())
                 ++it.value();
             else
-                waiting.insert(packed.store(path), 1);
+                waiting.insert(path, 1);
         }
     }
     return waiting;

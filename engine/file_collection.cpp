@@ -32,7 +32,7 @@ bool isDirectoryAt(int dirFd, const char *name, bool followLinks)
 
 // The name of a folder entry, strictly decoded from UTF-8; false for bytes
 // that are not UTF-8 or that hold U+FFFD.
-bool decodeName(const char *raw, QString *name, NameStore &names)
+bool decodeName(const char *raw, PackedName *name, NameStore &names)
 {
     qsizetype n = 0;
     bool ascii = true;
@@ -54,7 +54,7 @@ bool decodeName(const char *raw, QString *name, NameStore &names)
 struct Entry {
     size_t raw; // offset of the NUL-terminated raw name in the folder's name buffer
     unsigned char type;
-    QString name;
+    PackedName name;
 };
 
 QString unreadableEntry(const QString &path, int error)
@@ -76,14 +76,14 @@ void listInto(DIR *dir, const QString &folder, const FolderListing &listing, QSt
     const int dirFd = dirfd(dir);
     // The folder and its "/", joined once for all its names.
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    auto joined = [&prefix](const QString &name) {
+    auto joined = [&prefix](const PackedName &name) {
         QString path;
         path.reserve(prefix.size() + name.size());
         path.append(prefix);
-        path.append(name);
+        path.append(name.view());
         return path;
     };
-    auto walkSubfolder = [&](const char *raw, QString &&name) {
+    auto walkSubfolder = [&](const char *raw, PackedName &&name) {
         const QString path = joined(name);
         if (listing.folderItems)
             onFile(dirFd, raw, DT_DIR, prefix, std::move(name), true);
@@ -124,7 +124,7 @@ void listInto(DIR *dir, const QString &folder, const FolderListing &listing, QSt
         if (type != DT_DIR && listing.folderItems)
             continue;
 
-        QString name;
+        PackedName name;
         if (!decodeName(raw, &name, names)) {
             if (skipped && (type == DT_DIR || listing.mask.matches(QString::fromUtf8(raw))))
                 skipped->append(joinFolderPath(folder, QString::fromUtf8(raw)));
@@ -180,9 +180,12 @@ QStringList listFolderFiles(const QString &folder, const FolderListing &listing,
     DIR *dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return files;
-    auto onFile = [&files](int, const char *, unsigned char, const QString &prefix, QString &&name, bool isFolder) {
-        if (!isFolder)
-            files.append(prefix + name);
+    auto onFile = [&files](int, const char *, unsigned char, const QString &prefix, PackedName &&name, bool isFolder) {
+        if (!isFolder) {
+            QString path;
+            path.reserve(prefix.size() + name.size());
+            files.append(path.append(prefix).append(name.view()));
+        }
     };
     auto expect = [&files](qsizetype more) {
         if (files.size() + more > files.capacity())
@@ -217,9 +220,9 @@ int addFolder(RenameItemList &items, const QString &folder, const FolderListing 
     }
     // One walk lists every path once: only items from before can be duplicates.
     const bool fresh = items.isEmpty();
-    auto onFile = [&](int dirFd, const char *raw, unsigned char type, const QString &prefix, QString &&name,
+    auto onFile = [&](int dirFd, const char *raw, unsigned char type, const QString &prefix, PackedName &&name,
                       bool isFolder) {
-        if (!fresh && items.itemExists(prefix + name))
+        if (!fresh && items.itemExists(prefix + name.view().toString()))
             return;
         RenameItem item;
         // The listing's type answers "a regular file?"; a link needs the look that follows it.

@@ -9,50 +9,62 @@ namespace {
 // 32 KB a block: a name that is long for a file name still fits many times,
 // and a store holds at most one block's room unused.
 constexpr qsizetype kBlockChars = 16384;
-// Longer strings get their own allocation, as if they were not stored here.
+// Longer names get a block of their own, as if they were not stored here.
 constexpr qsizetype kLongest = kBlockChars / 8;
+
+std::shared_ptr<char16_t[]> newBlock(qsizetype n)
+{
+    return std::shared_ptr<char16_t[]>(new char16_t[size_t(n)]);
+}
 
 } // namespace
 
+PackedName::PackedName(QStringView text) : m_size(text.size())
+{
+    if (m_size == 0)
+        return;
+    std::shared_ptr<char16_t[]> block = newBlock(m_size);
+    std::memcpy(block.get(), text.utf16(), size_t(m_size) * sizeof(char16_t));
+    m_chars = std::shared_ptr<const char16_t>(block, block.get());
+}
+
 char16_t *NameStore::reserve(qsizetype n)
 {
-    if (!m_block.isMutable() || m_used + n + 1 > m_block.constAllocatedCapacity()) {
-        // The store keeps a reference to the block for as long as it fills it.
-        m_block = QString::DataPointer(QTypedArrayData<char16_t>::allocate(kBlockChars));
+    if (!m_block || m_used + n > kBlockChars) {
+        // The store keeps a share of the block for as long as it fills it.
+        m_block = newBlock(kBlockChars);
         m_used = 0;
     }
-    char16_t *begin = m_block.data() + m_used;
-    m_used += n + 1;
+    char16_t *begin = m_block.get() + m_used;
+    m_used += n;
     return begin;
 }
 
-QString NameStore::view(char16_t *begin, qsizetype n)
+PackedName NameStore::handOut(char16_t *begin, qsizetype n) const
 {
-    begin[n] = u'\0'; // every QString ends in a NUL, which utf16() hands out
-    m_block.d_ptr()->ref();
-    return QString(QString::DataPointer(m_block.d_ptr(), begin, n));
+    return PackedName(std::shared_ptr<const char16_t>(m_block, begin), n);
 }
 
-QString NameStore::store(QStringView text)
+PackedName NameStore::store(QStringView text)
 {
     const qsizetype n = text.size();
     if (n == 0 || n > kLongest)
-        return text.toString(); // empty or null as given; a long one on its own
+        return PackedName(text);
     char16_t *begin = reserve(n);
     std::memcpy(begin, text.utf16(), size_t(n) * sizeof(char16_t));
-    return view(begin, n);
+    return handOut(begin, n);
 }
 
-QString NameStore::storeLatin1(QByteArrayView text)
+PackedName NameStore::storeLatin1(QByteArrayView text)
 {
     const qsizetype n = text.size();
     if (n == 0 || n > kLongest)
-        return QString::fromLatin1(text);
+        return PackedName(QString::fromLatin1(text));
     char16_t *begin = reserve(n);
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     for (qsizetype i = 0; i < n; ++i)
         begin[i] = bytes[i];
-    return view(begin, n);
+    return handOut(begin, n);
 }
 
 } // namespace morvane

@@ -7,15 +7,15 @@ namespace morvane {
 void RenameItem::setPath(const QString &path)
 {
     const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
-    setPath(path.left(nameStart), path.mid(nameStart));
+    setPath(path.left(nameStart), QStringView(path).sliced(nameStart));
 }
 
-void RenameItem::setPath(const QString &folder, QString name)
+void RenameItem::setPath(const QString &folder, PackedName name)
 {
     m_folder = folder;
     m_fileName = std::move(name);
     // The extension starts at the last "." of the name; a folder has none.
-    const qsizetype dot = isFolder ? -1 : m_fileName.lastIndexOf(u'.');
+    const qsizetype dot = isFolder ? -1 : m_fileName.view().lastIndexOf(u'.');
     m_nameLength = qint32(dot < 0 ? m_fileName.size() : dot);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/date_time.h"
+#include "engine/name_store.h"
 
 #include <QString>
 
@@ -13,8 +14,8 @@ namespace morvane {
 // one folder string, so a batch costs about its names, and the full path is
 // joined only where it is needed.
 struct RenameItem {
-    QString newName;  // name with extension from the last preview; empty until then
-    qint64 size = -1; // bytes; -1 when it cannot be read, and for a folder; kFactsUnread before it is read
+    PackedName newName; // name with extension from the last preview; empty until then
+    qint64 size = -1;   // bytes; -1 when it cannot be read, and for a folder; kFactsUnread before it is read
     DateTime createdUtc = 0;
     DateTime modifiedUtc = 0;
 
@@ -26,25 +27,30 @@ struct RenameItem {
     // The path up to and including its last "/"; the items of one folder share it.
     const QString &folder() const { return m_folder; }
     // The name in the folder, extension included.
-    const QString &fileName() const { return m_fileName; }
+    const PackedName &fileName() const { return m_fileName; }
     // The full path as added: folder and fileName joined; identity for the duplicate test.
-    QString originalPath() const { return m_folder + m_fileName; }
+    QString originalPath() const
+    {
+        QString path;
+        path.reserve(m_folder.size() + m_fileName.size());
+        return path.append(m_folder).append(m_fileName.view());
+    }
     // The name without its extension; a folder's whole name.
-    QStringView originalName() const { return QStringView(m_fileName).first(m_nameLength); }
+    QStringView originalName() const { return m_fileName.view().first(m_nameLength); }
     // The extension with its leading "."; empty without one, always empty for a folder.
-    QStringView ext() const { return QStringView(m_fileName).sliced(m_nameLength); }
+    QStringView ext() const { return m_fileName.view().sliced(m_nameLength); }
 
     // Splits path at its last "/" into folder and fileName (set isFolder first).
     void setPath(const QString &path);
     // The folder string as given (pass the same string for the items of one folder).
-    void setPath(const QString &folder, QString fileName);
+    void setPath(const QString &folder, PackedName fileName);
 
     bool isFolder = false; // the folder itself is renamed, not its files
 
 private:
     qint32 m_nameLength = 0; // originalName's length within fileName; beside isFolder, in its padding
     QString m_folder;
-    QString m_fileName;
+    PackedName m_fileName;
 };
 
 // a == b, at once when both are one shared string (the folders of one folder's items).

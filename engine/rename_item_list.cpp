@@ -145,7 +145,7 @@ bool RenameItemList::itemExists(const QString &path) const
     }
     const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
     const auto folder = m_paths.constFind(path.first(nameStart));
-    return folder != m_paths.cend() && folder->contains(path.sliced(nameStart));
+    return folder != m_paths.cend() && folder->contains(PackedName(QStringView(path).sliced(nameStart)));
 }
 
 void RenameItemList::indexPath(const RenameItem &item)
@@ -212,7 +212,7 @@ void RenameItemList::setPath(int index, QStringView folder, QStringView name)
     // Renamed in place, an item keeps its folder string and takes the preview's
     // text as its name: shared, not copied.
     QString newFolder = folder == item.folder() ? item.folder() : sharedFolder(folder);
-    QString newName = name == item.newName ? item.newName : name.toString();
+    PackedName newName = item.newName == name ? item.newName : PackedName(name);
     item.setPath(newFolder, std::move(newName));
     indexPath(item);
 }

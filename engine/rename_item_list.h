@@ -40,7 +40,7 @@ public:
     QList<int> folderMoved(const QString &from, const QString &to);
     // True when an item of the list is a folder.
     bool hasFolders() const { return m_folderCount > 0; }
-    void setNewName(int index, QString newName) { m_items[index].newName = std::move(newName); }
+    void setNewName(int index, PackedName newName) { m_items[index].newName = std::move(newName); }
     // Appends as is, without looking at the disk.
     void append(const RenameItem &item);
     void append(RenameItem &&item);
@@ -70,7 +70,7 @@ private:
     QList<RenameItem> m_items;
     // folder -> name -> number of items holding that path, kept from the first
     // itemExists on; it shares the items' strings, so it costs no path text.
-    mutable QHash<QString, QHash<QString, int>> m_paths;
+    mutable QHash<QString, QHash<PackedName, int>> m_paths;
     mutable bool m_indexed = false;
     int m_folderCount = 0;
 };

@@ -117,11 +117,11 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     const RenameItem &item = m_items.at(index.row());
     switch (index.column()) {
     case OriginalNameColumn:
-        return item.fileName();
+        return item.fileName().toString();
     case NewNameColumn:
         if (role == Qt::ToolTipRole && !item.newName.isEmpty())
-            return tr("Old: %1\nNew: %2").arg(item.fileName(), item.newName);
-        return item.newName;
+            return tr("Old: %1\nNew: %2").arg(item.fileName().view(), item.newName.view());
+        return item.newName.toString();
     case FolderColumn:
         return item.folder();
     case SizeColumn:

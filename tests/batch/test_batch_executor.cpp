@@ -96,7 +96,7 @@ private slots:
             QCOMPARE(item.originalPath(), expected);
             QCOMPARE(item.originalName().toString(), mode == BatchMode::CopyToFolder ? "photo" : "holiday.tar");
             QCOMPARE(item.ext().toString(), mode == BatchMode::CopyToFolder ? ".jpg" : ".gz");
-            QCOMPARE(item.newName, "holiday.tar.gz");
+            QCOMPARE(item.newName.toString(), "holiday.tar.gz");
             QCOMPARE(updated, mode == BatchMode::CopyToFolder ? QList<int>() : QList<int>{0});
         }
     }

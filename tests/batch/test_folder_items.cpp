@@ -106,8 +106,8 @@ private slots:
         QCOMPARE(w.items.count(), 4);
         QVERIFY(w.items.addFileItem(w.root + "/Album/Disc 1/01.flac"));
         w.preview("{name}-{counter}");
-        QCOMPARE(w.items.at(0).newName, "Album-001");
-        QCOMPARE(w.items.at(4).newName, "01-005.flac");
+        QCOMPARE(w.items.at(0).newName.toString(), "Album-001");
+        QCOMPARE(w.items.at(4).newName.toString(), "01-005.flac");
 
         QCOMPARE(w.run(), QString());
         QCOMPARE(
@@ -150,8 +150,8 @@ private slots:
         w.options.changeExt = true;
         w.options.newExt = QStringLiteral("bak");
         w.preview("{name}[{ext}{size}{imgw}{artist}]");
-        QCOMPARE(w.items.at(0).newName, "Trip.2024[]");
-        QCOMPARE(w.items.at(1).newName, "notes[txt1].bak");
+        QCOMPARE(w.items.at(0).newName.toString(), "Trip.2024[]");
+        QCOMPARE(w.items.at(1).newName.toString(), "notes[txt1].bak");
         QCOMPARE(w.run(), QString());
         QCOMPARE(tree(w.root), QStringList({"Trip.2024[]/", "Trip.2024[]/a.jpg=a", "notes[txt1].bak=n"}));
         QCOMPARE(w.items.at(0).originalName().toString(), "Trip.2024[]");

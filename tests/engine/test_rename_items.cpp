@@ -181,13 +181,12 @@ private slots:
         QVERIFY(!list.itemExists("/g/1"));
     }
 
-    // Names packed into shared blocks behave as strings of their own: they
-    // outlive the store and their block-mates, end in a NUL, and a change to
-    // one, shared or the last of its block, leaves the others as they were.
+    // Names packed into shared blocks keep their text after the store and
+    // most of their block-mates are gone (ASan sees a block freed too early).
     void packedNames()
     {
-        QList<QString> names;
-        QList<QString> expected;
+        QList<PackedName> names;
+        QStringList expected;
         {
             NameStore store;
             for (int i = 0; i < 5000; ++i) { // several blocks
@@ -198,26 +197,13 @@ private slots:
             names.append(store.store(expected.last()));
             expected.append(QString());
             names.append(store.store(QString()));
-            QVERIFY(store.store(QStringView(u"")).isEmpty() && !store.store(QStringView(u"")).isNull());
         }
-        QCOMPARE(names, expected);
-        QVERIFY(names.last().isNull());
-        QCOMPARE(names.at(7).utf16()[names.at(7).size()], u'\0');
-
-        names[1].append(u"-changed");
-        names[2].chop(3);
-        names[3][0] = u'X';
-        QCOMPARE(names.at(0), expected.at(0));
-        QCOMPARE(names.at(4), expected.at(4));
-        QCOMPARE(names.at(1), expected.at(1) + "-changed");
-        QCOMPARE(names.at(3), "XMG_3.JPG");
-
-        // The last name of a block: changed in place, as nothing else shares it.
-        QString last = names.at(4999);
-        names.clear();
-        last.append(QString(100, u'x'));
-        last.squeeze();
-        QCOMPARE(last, expected.at(4999) + QString(100, u'x'));
+        names.remove(1, 4000);
+        expected.remove(1, 4000);
+        QCOMPARE(names.size(), expected.size());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QCOMPARE(names.at(i).toString(), expected.at(i));
+        QVERIFY(names.last().isEmpty());
     }
 };
 
