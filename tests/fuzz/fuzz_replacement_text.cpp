@@ -59,7 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString subject = provider.ConsumeBool() ? takeText(provider, 300) : takeUtf16(provider, 150);
 
     FindReplace plain(find, replace, false);
-    FUZZ_REQUIRE(plain.apply(subject) == referencePlain(subject, find, replace));
+    // Plain search matches composed and decomposed letters alike; the exact
+    // reference holds where neither text changes under either normal form.
+    auto formStable = [](const QString &text) {
+        return text.normalized(QString::NormalizationForm_C) == text
+            && text.normalized(QString::NormalizationForm_D) == text;
+    };
+    if (formStable(find) && formStable(subject))
+        FUZZ_REQUIRE(plain.apply(subject) == referencePlain(subject, find, replace));
 
     FindReplace regex(find, replace, true);
     FindReplace same(find, QStringLiteral("$&"), true);
