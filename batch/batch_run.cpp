@@ -78,7 +78,7 @@ void SourceFolder::select(const QString &folder, const QString &cwd)
         m_fd = FileDescriptor(m_sys, m_sys.open(m_encoded.constData(), O_RDONLY | O_DIRECTORY | O_PATH, 0));
 }
 
-void BatchFileIndex::collect()
+FileError BatchFileIndex::collect()
 {
     m_known = true;
     for (int j = 0; j < m_items.count(); ++j) {
@@ -88,16 +88,21 @@ void BatchFileIndex::collect()
         if (m_sys.lstat(path.constData(), &st) == 0)
             m_files.insert(FileId{st.st_dev, st.st_ino}, j);
         else if (errno != ENOENT && errno != ENOTDIR)
-            throw MorvaneError(systemErrorText(errno)); // unknown: an overwrite could destroy it
+            return FileError::fromErrno(errno); // unknown: an overwrite could destroy it
     }
+    return FileError();
 }
 
-bool BatchFileIndex::isOtherItemsFile(const struct stat &target, const QByteArray &targetPath, int index)
+FileError BatchFileIndex::isOtherItemsFile(const struct stat &target, const QByteArray &targetPath, int index,
+                                           bool *other)
 {
-    if (!m_known)
-        collect();
+    if (!m_known) {
+        if (FileError failed = collect())
+            return failed;
+    }
     const auto it = m_files.constFind(FileId{target.st_dev, target.st_ino});
-    return (it != m_files.cend() && it.value() != index) || m_paths.value(targetPath, index) != index;
+    *other = (it != m_files.cend() && it.value() != index) || m_paths.value(targetPath, index) != index;
+    return FileError();
 }
 
 void BatchFileIndex::moved(int index, const QByteArray &from, const QByteArray &to)
@@ -151,51 +156,67 @@ void BatchRun::run()
             // Once more, for the reason: the creation itself does not report one.
             const int error =
                 m_sys.mkdir(absolutePathIn(m_destination, m_cwd).toUtf8().constData(), 0777) == 0 ? 0 : errno;
-            if (error != 0 || !m_ops.folderExists(m_destination))
-                throw MorvaneError(
-                    batchText::destinationNotCreated(m_destination, systemErrorText(error ? error : ENOTDIR)));
+            if (error != 0 || !m_ops.folderExists(m_destination)) {
+                stop(FileError(
+                    batchText::destinationNotCreated(m_destination, systemErrorText(error ? error : ENOTDIR))));
+                return;
+            }
         }
     }
 
     FolderNames::forgetKept();
     const QList<MoveStep> steps = planMoves(m_items, m_mode, m_destination);
     const int count = int(steps.size());
-    try {
-        for (int i = 0; i < count; ++i) {
-            if (m_env.cancelRequested()) {
-                m_cancelled = true;
-                break;
-            }
-            if (const int next = renameRun(steps, i); next > i) {
-                i = next - 1;
-                continue;
-            }
+    for (int i = 0; i < count; ++i) {
+        if (m_env.cancelRequested()) {
+            m_cancelled = true;
+            break;
+        }
+        int next = i;
+        FileError failed = renameRun(steps, i, &next);
+        if (!failed && next > i) {
+            i = next - 1;
+            continue;
+        }
+        if (!failed) {
             if (i % kProgressStep == 0)
                 m_reporter.progress(i, count);
             const MoveStep &step = steps.at(i);
-            if (step.kind == MoveStep::Kind::Park)
-                park(step.row);
-            else
-                renameItem(step.row);
+            failed = step.kind == MoveStep::Kind::Park ? park(step.row) : renameItem(step.row);
         }
-    } catch (...) {
-        unparkAll();
-        throw;
+        if (failed) {
+            unparkAll();
+            stop(failed);
+            return;
+        }
     }
     if (m_cancelled) {
         m_outcome.cancelled = true;
         unparkAll();
         // A stop before the first operation leaves the previous log in place.
-        if (m_journal.started())
-            m_journal.finish();
+        if (m_journal.started()) {
+            if (FileError failed = m_journal.finish()) {
+                stop(failed);
+                return;
+            }
+        }
         report();
         return;
     }
     m_reporter.progress(count, count);
 
-    if (m_items.count() > 0)
-        m_journal.finish();
+    if (m_items.count() > 0) {
+        if (FileError failed = m_journal.finish()) {
+            stop(failed);
+            return;
+        }
+    }
     report();
+}
+
+void BatchRun::stop(const FileError &error)
+{
+    m_outcome.error = error.text();
 }
 
 // The end of the batch: the usual message, or what was done and what failed,
@@ -243,60 +264,64 @@ void BatchRun::writeFailureList(const QString &listPath)
 // Moves the row's file out of the way under a temporary name in its own
 // folder, one that no file has (the rename refuses to replace), so a cycle of
 // rows can land. The journal holds the step, so undo and a kill lose nothing.
-void BatchRun::park(int index)
+FileError BatchRun::park(int index)
 {
     const QString source = absolutePathIn(m_items.at(index).originalPath(), m_cwd);
     const QString prefix = folderPart(source) + QStringLiteral(".morvane-%1-").arg(qint64(::getpid()));
-    m_from = source.toUtf8();
+    m_move.from = source.toUtf8();
     for (int attempt = 0;; ++attempt) {
         const QString temp = prefix + QString::number(++m_parkCount) + QStringLiteral(".swap");
-        m_to = temp.toUtf8();
-        JournalEntry entry(m_journal, m_from, m_to);
-        if (m_ops.renameNoReplace(m_from.constData(), m_to.constData()) == 0) {
+        m_move.to = temp.toUtf8();
+        JournalEntry entry(m_journal);
+        if (FileError failed = entry.intend(m_move.from, m_move.to))
+            return failed;
+        if (m_ops.renameNoReplace(m_move.from.constData(), m_move.to.constData()) == 0) {
             entry.done();
             m_parked.insert(index, temp);
-            m_batchFiles.moved(index, m_from, m_to);
-            return;
+            m_batchFiles.moved(index, m_move.from, m_move.to);
+            return FileError();
         }
         const int error = errno;
-        entry.cancel();
+        if (FileError failed = entry.cancel())
+            return failed;
         if (error != EEXIST || attempt == 100)
-            m_ops.throwMoveError(m_from, m_to, error);
+            return m_ops.moveError(m_move.from, m_move.to, error);
     }
 }
 
-// Puts a parked file back under its own name; false when that name is taken.
-bool BatchRun::unpark(int index) noexcept
+// Puts a parked file back under its own name; false when that name is taken,
+// or the log cannot take the step (the file then stays under the temporary
+// name, which the journal holds).
+bool BatchRun::unpark(int index)
 {
-    try {
-        const QByteArray temp = m_parked.value(index).toUtf8();
-        const QByteArray original = absolutePathIn(m_items.at(index).originalPath(), m_cwd).toUtf8();
-        JournalEntry entry(m_journal, temp, original);
-        if (m_ops.renameNoReplace(temp.constData(), original.constData()) != 0) {
-            entry.cancel();
-            return false;
-        }
-        entry.done();
-        m_parked.remove(index);
-        m_batchFiles.moved(index, temp, original);
-        return true;
-    } catch (...) {
-        return false; // it stays under the temporary name, which the journal holds
+    const QByteArray temp = m_parked.value(index).toUtf8();
+    const QByteArray original = absolutePathIn(m_items.at(index).originalPath(), m_cwd).toUtf8();
+    JournalEntry entry(m_journal);
+    if (entry.intend(temp, original))
+        return false;
+    if (m_ops.renameNoReplace(temp.constData(), original.constData()) != 0) {
+        static_cast<void>(entry.cancel()); // a line that cannot be taken back leaves the log inexact, as it says
+        return false;
     }
+    entry.done();
+    m_parked.remove(index);
+    m_batchFiles.moved(index, temp, original);
+    return true;
 }
 
 // A batch that stops gives back the files it parked where it can.
-void BatchRun::unparkAll() noexcept
+void BatchRun::unparkAll()
 {
     const QList<int> rows = m_parked.keys();
     for (const int row : rows)
         unpark(row);
 }
 
-int BatchRun::renameRun(const QList<MoveStep> &steps, int first)
+FileError BatchRun::renameRun(const QList<MoveStep> &steps, int first, int *next)
 {
+    *next = first;
     if (m_mode != BatchMode::RenameInPlace)
-        return first;
+        return FileError();
     // Plain renames of files in place, none moved aside, all in the folder of the first.
     m_run.resize(0);
     m_runLines.resize(0);
@@ -320,74 +345,83 @@ int BatchRun::renameRun(const QList<MoveStep> &steps, int first)
         if (item.newName.isEmpty() || item.newName.startsWith(u'/') || hasInvalidPathCharacters(item.newName)
             || item.fileName() == item.newName)
             break;
-        setFolderPath(m_from, m_folder.encoded(), item.fileName());
-        setFolderPath(m_to, m_folder.encoded(), item.newName);
+        setFolderPath(m_move.from, m_folder.encoded(), item.fileName());
+        setFolderPath(m_move.to, m_folder.encoded(), item.newName);
         const qsizetype before = m_runLines.size();
-        UndoJournal::appendEntryLine(m_runLines, m_from, m_to);
+        UndoJournal::appendEntryLine(m_runLines, m_move.from, m_move.to);
         m_run.append(RunEntry{step.row, int(m_runLines.size() - before)});
     }
     if (m_run.isEmpty())
-        return first;
+        return FileError();
 
     // One write for the lines, then the renames; a rename that does not go
     // through takes its line and those after it back and goes the usual way.
-    m_journal.intendLines(m_runLines);
-    try {
-        for (int k = 0; k < m_run.size(); ++k) {
-            const int i = first + k;
-            if (k > 0 && m_env.cancelRequested()) {
-                m_journal.cancel(); // the lines of renames not made go
-                return i;
-            }
-            if (i % kProgressStep == 0)
-                m_reporter.progress(i, count);
-            const RunEntry entry = m_run.at(k);
-            const RenameItem &item = m_items.at(entry.row);
-            setFolderPath(m_from, m_folder.encoded(), item.fileName());
-            setFolderPath(m_to, m_folder.encoded(), item.newName);
-            if (renameNoReplace(m_folder.fd()) != 0) {
-                // Its outcome stands: the usual way takes it from here, without a second try.
-                m_renameError = errno;
-                m_journal.cancel();
-                renameItem(entry.row);
-                m_renameError = 0;
-                return i + 1;
-            }
-            m_journal.confirmLine(entry.lineLength);
-            ++m_outcome.done;
-            itemPlaced(entry.row, m_folder.path(), item.newName);
-        }
-    } catch (...) {
-        m_renameError = 0;
-        m_journal.abandon(); // lines of renames not made go; a stop leaves the log exact
-        throw;
+    // A stop leaves the log exact: the lines of renames not made go.
+    if (FileError failed = m_journal.intendLines(m_runLines)) {
+        m_journal.abandon();
+        return failed;
     }
-    return first + int(m_run.size());
+    m_move.dirFd = m_folder.fd();
+    m_move.isFolder = false;
+    for (int k = 0; k < m_run.size(); ++k) {
+        const int i = first + k;
+        if (k > 0 && m_env.cancelRequested()) {
+            *next = i;
+            FileError failed = m_journal.cancel();
+            if (failed)
+                m_journal.abandon();
+            return failed;
+        }
+        if (i % kProgressStep == 0)
+            m_reporter.progress(i, count);
+        const RunEntry entry = m_run.at(k);
+        const RenameItem &item = m_items.at(entry.row);
+        setFolderPath(m_move.from, m_folder.encoded(), item.fileName());
+        setFolderPath(m_move.to, m_folder.encoded(), item.newName);
+        if (renameNoReplace(m_move) != 0) {
+            // Its outcome stands: the usual way takes it from here, without a second try.
+            const int error = errno;
+            FileError failed = m_journal.cancel();
+            if (!failed) {
+                m_move.triedError = error;
+                failed = renameItem(entry.row);
+            }
+            m_move.triedError = 0;
+            if (failed)
+                m_journal.abandon();
+            *next = i + 1;
+            return failed;
+        }
+        m_journal.confirmLine(entry.lineLength);
+        ++m_outcome.done;
+        itemPlaced(entry.row, m_folder.path(), item.newName);
+    }
+    *next = first + int(m_run.size());
+    return FileError();
 }
 
-void BatchRun::renameItem(int index)
+FileError BatchRun::renameItem(int index)
 {
     // Copies: the item is rewritten once it is placed.
     const QString source = m_parked.contains(index) ? m_parked.value(index) : m_items.at(index).originalPath();
     const QString newName = m_items.at(index).newName;
-    m_itemIsFolder = m_items.at(index).isFolder;
+    m_move.isFolder = m_items.at(index).isFolder;
     QString target;
-    try {
-        placeItem(index, source, newName, &target);
-    } catch (const UndoLogError &) {
-        throw; // without its log the batch could not be undone
-    } catch (const MorvaneError &e) {
-        // Going on is safe only while the log names exactly what was done.
-        if (m_env.onError == OnError::Skip && m_journal.exact()) {
-            m_outcome.failures.append({absolutePathIn(m_items.at(index).originalPath(), m_cwd),
-                                       stepText(source, newName, target), e.message()});
-            // A file moved aside for a swap goes back; where it cannot, the log names it.
-            if (m_parked.contains(index))
-                unpark(index);
-            return;
-        }
-        throw MorvaneError(batchText::withStep(e.message(), stepText(source, newName, target)));
+    const FileError failed = placeItem(index, source, newName, &target);
+    if (!failed)
+        return FileError();
+    if (failed.isLogFailure())
+        return failed; // without its log the batch could not be undone
+    // Going on is safe only while the log names exactly what was done.
+    if (m_env.onError == OnError::Skip && m_journal.exact()) {
+        m_outcome.failures.append({absolutePathIn(m_items.at(index).originalPath(), m_cwd),
+                                   stepText(source, newName, target), failed.text()});
+        // A file moved aside for a swap goes back; where it cannot, the log names it.
+        if (m_parked.contains(index))
+            unpark(index);
+        return FileError();
     }
+    return FileError(batchText::withStep(failed.text(), stepText(source, newName, target)));
 }
 
 // "Renaming /a/b.txt to c.txt", "Moving /a/b.txt to /d/c.txt", ...
@@ -401,56 +435,72 @@ QString BatchRun::stepText(const QString &source, const QString &newName, const 
     return m_mode == BatchMode::CopyToFolder ? batchText::copyingStep(from, to) : batchText::movingStep(from, to);
 }
 
-void BatchRun::placeItem(int index, const QString &source, const QString &newName, QString *target)
+FileError BatchRun::placeItem(int index, const QString &source, const QString &newName, QString *target)
 {
-    int dirFd = -1;
-    if (!locateTarget(source, newName, target, &dirFd))
-        return;
-    if (!placeAtFreeTarget(dirFd)) {
-        switch (resolveClash(index)) {
+    Move &move = m_move;
+    bool changes = false;
+    if (FileError failed = locateTarget(source, newName, target, move, &changes))
+        return failed;
+    if (!changes)
+        return FileError();
+    bool placed = false;
+    if (FileError failed = placeAtFreeTarget(move, &placed))
+        return failed;
+    if (!placed) {
+        Clash clash = Clash::Leave;
+        if (FileError failed = resolveClash(index, move, &clash))
+            return failed;
+        FileError failed;
+        switch (clash) {
         case Clash::Leave:
             ++m_outcome.clashes;
             // A parked file goes back under its own name, or, taken by now, gets a number.
             if (!m_parked.contains(index) || unpark(index))
-                return;
-            placeNumbered(target);
+                return FileError();
+            failed = placeNumbered(move, target);
             break;
         case Clash::Replace:
-            replaceExisting();
+            failed = replaceExisting(move);
             break;
         case Clash::DropSource:
-            dropSource();
+            failed = dropSource(move);
             break;
         case Clash::Number:
-            placeNumbered(target);
+            failed = placeNumbered(move, target);
             break;
         case Clash::Respell:
-            respell();
+            failed = respell(move);
             break;
         }
+        if (failed)
+            return failed;
     }
     ++m_outcome.done;
     itemPlaced(index, *target);
+    return FileError();
 }
 
-// Sets target, m_from and m_to, and the open folder both are relative to (or
-// -1). False when the item keeps its name: nothing to do.
-bool BatchRun::locateTarget(const QString &source, const QString &newName, QString *target, int *dirFd)
+// Sets target and the move's paths and open folder (or -1). *changes is
+// false when the item keeps its name: nothing to do.
+FileError BatchRun::locateTarget(const QString &source, const QString &newName, QString *target, Move &move,
+                                 bool *changes)
 {
+    *changes = false;
     const qsizetype nameStart = source.lastIndexOf(u'/') + 1;
     if (m_mode == BatchMode::RenameInPlace && !newName.startsWith(u'/')) {
         // In place: the folder is checked, made absolute and encoded once for all its files.
         m_folder.select(QStringView(source).left(nameStart), m_cwd);
         if (!m_folder.valid() || hasInvalidPathCharacters(newName))
-            throw MorvaneError(invalidPathCharactersText());
+            return FileError(invalidPathCharactersText());
         // Linux names are case-sensitive: only the very same name is unchanged.
         if (QStringView(source).mid(nameStart) == newName)
-            return false;
+            return FileError();
         *target = m_folder.path() + newName;
-        setFolderPath(m_from, m_folder.encoded(), QStringView(source).mid(nameStart));
-        setFolderPath(m_to, m_folder.encoded(), newName);
-        *dirFd = m_folder.fd();
-        return true;
+        setFolderPath(move.from, m_folder.encoded(), QStringView(source).mid(nameStart));
+        setFolderPath(move.to, m_folder.encoded(), newName);
+        move.dirFd = m_folder.fd();
+        *changes = true;
+        return FileError();
     }
     *target = pathJoin(m_mode == BatchMode::RenameInPlace ? folderPart(source) : m_destination, newName);
     const QString sourceAbs = absolutePathIn(source, m_cwd);
@@ -458,10 +508,12 @@ bool BatchRun::locateTarget(const QString &source, const QString &newName, QStri
     // Linux names are case-sensitive: only the very same path is unchanged.
     // In copy and move mode the same path is the item's own file: nothing to do.
     if (sourceAbs == targetAbs)
-        return false;
-    m_from = sourceAbs.toUtf8();
-    m_to = targetAbs.toUtf8();
-    return true;
+        return FileError();
+    move.from = sourceAbs.toUtf8();
+    move.to = targetAbs.toUtf8();
+    move.dirFd = -1;
+    *changes = true;
+    return FileError();
 }
 
 // "File exists" at a target: anything but a folder, a dangling link included.
@@ -476,164 +528,206 @@ bool BatchRun::fileAt(const QByteArray &path, struct stat *found)
 // What stands at a target and makes a clash: for a file, anything but a
 // folder; for a folder, anything at all (a rename would fail on a file, and
 // no folder is ever replaced).
-bool BatchRun::clashAt(const QByteArray &path, struct stat *found)
+bool BatchRun::clashAt(const Move &move, struct stat *found)
 {
-    if (!m_itemIsFolder)
-        return fileAt(path, found);
-    return m_sys.lstat(path.constData(), found) == 0;
+    if (!move.isFolder)
+        return fileAt(move.to, found);
+    return m_sys.lstat(move.to.constData(), found) == 0;
 }
 
-// With dirFd >= 0 both paths start with the encoded folder it is open on.
-int BatchRun::renameNoReplace(int dirFd)
+// With an open folder both paths start with its encoded path.
+int BatchRun::renameNoReplace(const Move &move)
 {
-    if (dirFd >= 0) {
+    if (move.dirFd >= 0) {
         const qsizetype rel = m_folder.encoded().size();
-        if (m_sys.renameat2At(dirFd, m_from.constData() + rel, dirFd, m_to.constData() + rel, RENAME_NOREPLACE) == 0)
+        if (m_sys.renameat2At(move.dirFd, move.from.constData() + rel, move.dirFd, move.to.constData() + rel,
+                              RENAME_NOREPLACE)
+            == 0)
             return 0;
         if (errno != EINVAL && errno != ENOSYS)
             return -1;
     }
-    return m_ops.renameNoReplace(m_from.constData(), m_to.constData());
+    return m_ops.renameNoReplace(move.from.constData(), move.to.constData());
 }
 
-// Moves or copies m_from to m_to, which must be free, its line in the journal
-// first. False, with nothing done, when a file stands there. On one file
-// system the rename itself is the clash check; a copy, which is costly to
-// throw away, looks first.
-bool BatchRun::placeAtFreeTarget(int dirFd)
+// Moves or copies the move's source to its target, which must be free, its
+// line in the journal first. *placed is false, with nothing done, when a file
+// stands there. On one file system the rename itself is the clash check; a
+// copy, which is costly to throw away, looks first.
+FileError BatchRun::placeAtFreeTarget(Move &move, bool *placed)
 {
+    *placed = false;
     struct stat found;
+    JournalEntry entry(m_journal);
     if (m_mode == BatchMode::CopyToFolder) {
-        if (fileAt(m_to, &found))
-            return false;
-        JournalEntry entry(m_journal, m_from, m_to);
-        m_ops.copyFileNative(m_from, m_to, FileOperations::Replace::No);
+        if (fileAt(move.to, &found))
+            return FileError();
+        if (FileError failed = entry.intend(move.from, move.to))
+            return failed;
+        if (FileError failed = m_ops.copyFileNative(move.from, move.to, FileOperations::Replace::No))
+            return failed;
         entry.done();
-        return true;
+        *placed = true;
+        return FileError();
     }
-    JournalEntry entry(m_journal, m_from, m_to);
-    const int tried = std::exchange(m_renameError, 0); // a run of renames already tried this one
-    if (tried == 0 && renameNoReplace(dirFd) == 0) {
+    if (FileError failed = entry.intend(move.from, move.to))
+        return failed;
+    const int tried = std::exchange(move.triedError, 0); // a run of renames already tried this one
+    if (tried == 0 && renameNoReplace(move) == 0) {
         entry.done();
-        return true;
+        *placed = true;
+        return FileError();
     }
     const int error = tried ? tried : errno;
-    if ((error == EEXIST || error == EXDEV || (m_itemIsFolder && (error == ENOTEMPTY || error == ENOTDIR)))
-        && clashAt(m_to, &found)) {
-        entry.cancel();
-        return false;
-    }
+    if ((error == EEXIST || error == EXDEV || (move.isFolder && (error == ENOTEMPTY || error == ENOTDIR)))
+        && clashAt(move, &found))
+        return entry.cancel();
     if (error != EXDEV)
-        m_ops.throwMoveError(m_from, m_to, error);
-    m_ops.moveFileNative(m_from, m_to, FileOperations::Replace::No);
+        return m_ops.moveError(move.from, move.to, error);
+    if (FileError failed = m_ops.moveFileNative(move.from, move.to, FileOperations::Replace::No))
+        return failed;
     entry.done();
-    return true;
+    *placed = true;
+    return FileError();
 }
 
-// A file stands at m_to: what to do with it. The clash is judged by what
-// stands there; what cannot be looked at is not touched.
-BatchRun::Clash BatchRun::resolveClash(int index)
+// A file stands at the move's target: what to do with it. The clash is
+// judged by what stands there; what cannot be looked at is not touched.
+FileError BatchRun::resolveClash(int index, const Move &move, Clash *clash)
 {
     struct stat found, own;
-    if (m_sys.lstat(m_to.constData(), &found) != 0)
-        throw MorvaneError(systemErrorText(errno));
+    if (m_sys.lstat(move.to.constData(), &found) != 0)
+        return FileError::fromErrno(errno);
     // A case-insensitive file system finds the source itself under the new
     // name: no clash, and nothing to copy.
-    if (isOtherSpellingOfSource(m_sys, m_from, m_to))
-        return m_mode == BatchMode::CopyToFolder ? Clash::Leave : Clash::Respell;
+    if (isOtherSpellingOfSource(m_sys, move.from, move.to)) {
+        *clash = m_mode == BatchMode::CopyToFolder ? Clash::Leave : Clash::Respell;
+        return FileError();
+    }
     // Any other name of the same file is a hard link: a clash like any other,
     // except that Overwrite only has the source name to remove.
-    const bool hardLink = m_sys.lstat(m_from.constData(), &own) == 0 && sameFile(own, found);
+    const bool hardLink = m_sys.lstat(move.from.constData(), &own) == 0 && sameFile(own, found);
     ConflictMode resolution = m_options.conflict;
-    // Overwrite never puts a folder in the place of a file, nor replaces a folder.
-    if (resolution == ConflictMode::Overwrite
-        && (m_itemIsFolder || S_ISDIR(found.st_mode) || m_batchFiles.isOtherItemsFile(found, m_to, index)))
-        resolution = ConflictMode::AutoNumber;
+    // Overwrite never puts a folder in the place of a file, nor replaces a folder, nor a file of the batch.
+    if (resolution == ConflictMode::Overwrite) {
+        bool other = move.isFolder || S_ISDIR(found.st_mode);
+        if (!other) {
+            if (FileError failed = m_batchFiles.isOtherItemsFile(found, move.to, index, &other))
+                return failed;
+        }
+        if (other)
+            resolution = ConflictMode::AutoNumber;
+    }
     switch (resolution) {
     case ConflictMode::Skip:
-        return Clash::Leave;
+        *clash = Clash::Leave;
+        break;
     case ConflictMode::Overwrite:
         // A hard link of the source already holds its bytes: only the source name goes.
         if (hardLink)
-            return m_mode == BatchMode::CopyToFolder ? Clash::Leave : Clash::DropSource;
-        return Clash::Replace;
+            *clash = m_mode == BatchMode::CopyToFolder ? Clash::Leave : Clash::DropSource;
+        else
+            *clash = Clash::Replace;
+        break;
     default:
-        return Clash::Number;
+        *clash = Clash::Number;
+        break;
     }
+    return FileError();
 }
 
 // A rename onto a hard link of itself does nothing (both names stay), so the
 // source name is removed instead: the target name keeps the file.
-void BatchRun::dropSource()
+FileError BatchRun::dropSource(const Move &move)
 {
-    JournalEntry entry(m_journal, m_from, m_to);
-    if (m_sys.unlink(m_from.constData()) != 0)
-        throw MorvaneError(systemErrorText(errno));
+    JournalEntry entry(m_journal);
+    if (FileError failed = entry.intend(move.from, move.to))
+        return failed;
+    if (m_sys.unlink(move.from.constData()) != 0)
+        return FileError::fromErrno(errno);
     entry.done();
+    return FileError();
 }
 
 // Line first, as for every operation: should the process die before the
 // replace, the marker has undo pass over the line.
-void BatchRun::replaceExisting()
+FileError BatchRun::replaceExisting(const Move &move)
 {
-    JournalEntry entry(m_journal, m_from, m_to);
-    if (m_mode == BatchMode::CopyToFolder)
-        m_ops.copyFileNative(m_from, m_to, FileOperations::Replace::Yes);
-    else
-        m_ops.moveFileNative(m_from, m_to, FileOperations::Replace::Yes);
+    JournalEntry entry(m_journal);
+    if (FileError failed = entry.intend(move.from, move.to))
+        return failed;
+    const FileError failed = m_mode == BatchMode::CopyToFolder
+        ? m_ops.copyFileNative(move.from, move.to, FileOperations::Replace::Yes)
+        : m_ops.moveFileNative(move.from, move.to, FileOperations::Replace::Yes);
+    if (failed)
+        return failed;
     entry.done();
+    return FileError();
 }
 
-// Gives the source, which the file system also finds at m_to, exactly
-// m_to's name. A file system that keeps the old spelling on a rename that
-// only changes case is taken through a temporary name, each step in the
+// Gives the source, which the file system also finds at the target, exactly
+// the target's name. A file system that keeps the old spelling on a rename
+// that only changes case is taken through a temporary name, each step in the
 // journal, so undo goes back the same two steps.
-void BatchRun::respell()
+FileError BatchRun::respell(const Move &move)
 {
     {
-        JournalEntry entry(m_journal, m_from, m_to);
-        if (m_sys.rename(m_from.constData(), m_to.constData()) != 0)
-            m_ops.throwMoveError(m_from, m_to, errno);
-        if (folderListsExactName(m_to)) {
+        JournalEntry entry(m_journal);
+        if (FileError failed = entry.intend(move.from, move.to))
+            return failed;
+        if (m_sys.rename(move.from.constData(), move.to.constData()) != 0)
+            return m_ops.moveError(move.from, move.to, errno);
+        if (folderListsExactName(move.to)) {
             entry.done();
-            return;
+            return FileError();
         }
-        entry.cancel();
+        if (FileError failed = entry.cancel())
+            return failed;
     }
     const QByteArray prefix =
-        m_to.left(m_to.lastIndexOf('/') + 1) + ".morvane-" + QByteArray::number(qint64(::getpid())) + '-';
+        move.to.left(move.to.lastIndexOf('/') + 1) + ".morvane-" + QByteArray::number(qint64(::getpid())) + '-';
     QByteArray temp;
     for (int attempt = 0;; ++attempt) {
         temp = prefix + QByteArray::number(++m_respellCount) + ".case";
-        JournalEntry entry(m_journal, m_from, temp);
-        if (m_ops.renameNoReplace(m_from.constData(), temp.constData()) == 0) {
+        JournalEntry entry(m_journal);
+        if (FileError failed = entry.intend(move.from, temp))
+            return failed;
+        if (m_ops.renameNoReplace(move.from.constData(), temp.constData()) == 0) {
             entry.done();
             break;
         }
         const int error = errno;
-        entry.cancel();
+        if (FileError failed = entry.cancel())
+            return failed;
         if (error != EEXIST || attempt == 100)
-            m_ops.throwMoveError(m_from, temp, error);
+            return m_ops.moveError(move.from, temp, error);
     }
-    JournalEntry entry(m_journal, temp, m_to);
-    if (m_ops.renameNoReplace(temp.constData(), m_to.constData()) != 0) {
+    JournalEntry entry(m_journal);
+    if (FileError failed = entry.intend(temp, move.to))
+        return failed;
+    if (m_ops.renameNoReplace(temp.constData(), move.to.constData()) != 0) {
         const int error = errno;
-        entry.cancel();
+        if (FileError failed = entry.cancel())
+            return failed;
         // Back under its own name; the line of the first step then names no file.
-        m_sys.rename(temp.constData(), m_from.constData());
-        m_ops.throwMoveError(temp, m_to, error);
+        m_sys.rename(temp.constData(), move.from.constData());
+        return m_ops.moveError(temp, move.to, error);
     }
     entry.done();
+    return FileError();
 }
 
-void BatchRun::placeNumbered(QString *target)
+FileError BatchRun::placeNumbered(Move &move, QString *target)
 {
-    *target = m_itemIsFolder ? makeUniqueFolderName(m_ops, folderPart(*target), fileNamePart(*target))
-                             : makeUniqueName(m_ops, folderPart(*target), fileNamePart(*target));
-    m_to = absolutePathIn(*target, m_cwd).toUtf8();
+    *target = move.isFolder ? makeUniqueFolderName(m_ops, folderPart(*target), fileNamePart(*target))
+                            : makeUniqueName(m_ops, folderPart(*target), fileNamePart(*target));
+    move.to = absolutePathIn(*target, m_cwd).toUtf8();
+    move.dirFd = -1;
+    bool placed = false;
+    if (FileError failed = placeAtFreeTarget(move, &placed))
+        return failed;
     // Taken since makeUniqueName looked: another program is at work there.
-    if (!placeAtFreeTarget(-1))
-        throw MorvaneError(batchText::fileExists());
+    return placed ? FileError() : FileError(batchText::fileExists());
 }
 
 void BatchRun::itemPlaced(int index, const QString &target)
@@ -646,12 +740,12 @@ void BatchRun::itemPlaced(int index, QStringView folder, QStringView name)
 {
     m_parked.remove(index);
     if (m_options.touchModifiedNow)
-        setModifiedTime(m_sys, m_to.constData(), m_env.now());
+        setModifiedTime(m_sys, m_move.to.constData(), m_env.now());
     if (m_mode == BatchMode::CopyToFolder)
         return;
     const QString oldPath = m_items.at(index).isFolder ? m_items.at(index).originalPath() : QString();
     m_items.setPath(index, folder, name);
-    m_batchFiles.moved(index, m_from, m_to);
+    m_batchFiles.moved(index, m_move.from, m_move.to);
     if (m_env.itemUpdated)
         m_env.itemUpdated(index);
     if (oldPath.isEmpty())

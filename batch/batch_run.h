@@ -2,6 +2,7 @@
 
 #include "batch/batch_environment.h"
 #include "batch/batch_outcome.h"
+#include "batch/file_error.h"
 #include "batch/file_operations.h"
 #include "batch/move_plan.h"
 #include "batch/undo_journal.h"
@@ -51,8 +52,9 @@ public:
     {
     }
 
-    // True when target (found at targetPath) is the file of an item other than index.
-    bool isOtherItemsFile(const struct stat &target, const QByteArray &targetPath, int index);
+    // *other: target (found at targetPath) is the file of an item other than
+    // index. Fails when a file of the batch cannot be looked at.
+    FileError isOtherItemsFile(const struct stat &target, const QByteArray &targetPath, int index, bool *other);
     // Item index now lives at to (it was at from).
     void moved(int index, const QByteArray &from, const QByteArray &to);
 
@@ -66,7 +68,7 @@ private:
             return qHashMulti(seed, quint64(id.dev), quint64(id.ino));
         }
     };
-    void collect();
+    FileError collect();
 
     SystemCalls &m_sys;
     const RenameItemList &m_items;
@@ -92,34 +94,51 @@ public:
     BatchRun(const BatchRun &) = delete;
     BatchRun &operator=(const BatchRun &) = delete;
 
-    // Throws MorvaneError when a file operation fails.
+    // A failure that stops the batch becomes the outcome's error; with
+    // OnError::Skip a failed file is noted in the outcome and the run goes on.
     void run();
 
 private:
     enum class Clash { Leave, Replace, DropSource, Number, Respell };
 
+    // The operation in hand, handed from step to step: its paths (absolute
+    // and encoded; their memory serves every item), the open folder both are
+    // relative to (-1: none), whether the item is a folder, and the errno of
+    // the rename a run of renames already tried for it (0: none).
+    struct Move {
+        QByteArray from;
+        QByteArray to;
+        int dirFd = -1;
+        bool isFolder = false;
+        int triedError = 0;
+    };
+
     // A run of renames in place within one folder from step first, their lines
-    // written ahead of them in one go; returns the step after the last it
+    // written ahead of them in one go; *next is the step after the last it
     // handled, first when it handled none.
-    int renameRun(const QList<MoveStep> &steps, int first);
-    void renameItem(int index);
-    void park(int index);
-    bool unpark(int index) noexcept;
-    void unparkAll() noexcept;
-    void placeItem(int index, const QString &source, const QString &newName, QString *target);
+    FileError renameRun(const QList<MoveStep> &steps, int first, int *next);
+    // Fails only when the batch must stop; the text names the step.
+    FileError renameItem(int index);
+    FileError park(int index);
+    bool unpark(int index);
+    void unparkAll();
+    FileError placeItem(int index, const QString &source, const QString &newName, QString *target);
     QString stepText(const QString &source, const QString &newName, const QString &target) const;
-    void dropSource();
+    void stop(const FileError &error);
     void report();
     void writeFailureList(const QString &listPath);
-    bool locateTarget(const QString &source, const QString &newName, QString *target, int *dirFd);
+    // *changes: false when the item keeps its name, nothing to do.
+    FileError locateTarget(const QString &source, const QString &newName, QString *target, Move &move, bool *changes);
     bool fileAt(const QByteArray &path, struct stat *found);
-    bool clashAt(const QByteArray &path, struct stat *found);
-    int renameNoReplace(int dirFd);
-    bool placeAtFreeTarget(int dirFd);
-    Clash resolveClash(int index);
-    void replaceExisting();
-    void respell();
-    void placeNumbered(QString *target);
+    bool clashAt(const Move &move, struct stat *found);
+    int renameNoReplace(const Move &move);
+    // *placed: false, with nothing done, when a file stands at the target.
+    FileError placeAtFreeTarget(Move &move, bool *placed);
+    FileError resolveClash(int index, const Move &move, Clash *clash);
+    FileError replaceExisting(const Move &move);
+    FileError dropSource(const Move &move);
+    FileError respell(const Move &move);
+    FileError placeNumbered(Move &move, QString *target);
     void itemPlaced(int index, const QString &target);
     void itemPlaced(int index, QStringView folder, QStringView name);
 
@@ -136,7 +155,7 @@ private:
     UndoJournal m_journal;
     SourceFolder m_folder; // after the journal: its folder is let go first
     BatchFileIndex m_batchFiles;
-    QByteArray m_from, m_to; // absolute and encoded; their memory serves every item
+    Move m_move;
     struct RunEntry {
         int row;
         int lineLength;
@@ -144,9 +163,7 @@ private:
     QList<RunEntry> m_run; // the run renameRun carries out, and its lines
     QByteArray m_runLines;
     bool m_cancelled = false; // asked to stop: the step in hand ends, no other begins
-    int m_renameError = 0;    // errno of a rename of the run that failed, for the usual way to take up
     unsigned m_respellCount = 0;
-    bool m_itemIsFolder = false; // the item being placed is a folder
     // Rows whose file waits under a temporary name, with that path.
     QHash<int, QString> m_parked;
     unsigned m_parkCount = 0;

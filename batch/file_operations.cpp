@@ -2,7 +2,6 @@
 
 #include "batch/batch_texts.h"
 #include "batch/file_descriptor.h"
-#include "engine/morvane_error.h"
 #include "engine/paths.h"
 
 #include <QDir>
@@ -84,74 +83,74 @@ int FileOperations::renameNoReplace(const char *from, const char *to)
     return m_sys.rename(from, to);
 }
 
-void FileOperations::throwMoveError(const QByteArray &from, const QByteArray &to, int error)
+FileError FileOperations::moveError(const QByteArray &from, const QByteArray &to, int error)
 {
     struct stat st;
     switch (error) {
     case ENOENT:
     case ENOTDIR:
         if (m_sys.lstat(from.constData(), &st) != 0)
-            throw MorvaneError(batchText::fileNotFound());
+            return FileError(batchText::fileNotFound());
         if (m_sys.stat(parentFolder(to).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            throw MorvaneError(batchText::pathNotFound());
+            return FileError(batchText::pathNotFound());
         break;
     case EEXIST:
         if (m_sys.stat(to.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-            throw MorvaneError(systemErrorText(EISDIR));
-        throw MorvaneError(batchText::fileExists());
+            return FileError::fromErrno(EISDIR);
+        return FileError(batchText::fileExists());
     default:
         break;
     }
-    throw MorvaneError(systemErrorText(error));
+    return FileError::fromErrno(error);
 }
 
 void FileOperations::moveFile(const QString &from, const QString &to, Replace replace)
 {
-    moveFileNative(encode(absolutePath(from)), encode(absolutePath(to)), replace);
+    moveFileNative(encode(absolutePath(from)), encode(absolutePath(to)), replace).throwIfFailed();
 }
 
 void FileOperations::copyFile(const QString &from, const QString &to, Replace replace)
 {
-    copyFileNative(encode(absolutePath(from)), encode(absolutePath(to)), replace);
+    copyFileNative(encode(absolutePath(from)), encode(absolutePath(to)), replace).throwIfFailed();
 }
 
-void FileOperations::moveFileNative(const QByteArray &from, const QByteArray &to, Replace replace)
+FileError FileOperations::moveFileNative(const QByteArray &from, const QByteArray &to, Replace replace)
 {
     const int result = replace == Replace::Yes ? m_sys.rename(from.constData(), to.constData())
                                                : renameNoReplace(from.constData(), to.constData());
     if (result == 0)
-        return;
+        return FileError();
     const int error = errno;
     if (error != EXDEV)
-        throwMoveError(from, to, error);
+        return moveError(from, to, error);
 
     // Another file system: the copy is synced before the source goes, so a
     // crash cannot leave the file only in an unwritten page cache.
     struct stat st;
-    if (m_sys.lstat(from.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-        linkAcross(from, to, replace);
-    else
-        copyAcross(from, to, replace, true);
+    const bool link = m_sys.lstat(from.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (FileError copied = link ? linkAcross(from, to, replace) : copyAcross(from, to, replace, true))
+        return copied;
     if (m_sys.unlink(from.constData()) != 0) {
         const int unlinkError = errno;
         // A move that cannot finish leaves things as they were: the source
         // stays, the fresh copy goes. A replaced target keeps the copy.
         if (replace == Replace::No)
             m_sys.unlink(to.constData());
-        throw MorvaneError(systemErrorText(unlinkError));
+        return FileError::fromErrno(unlinkError);
     }
+    return FileError();
 }
 
-void FileOperations::copyFileNative(const QByteArray &from, const QByteArray &to, Replace replace)
+FileError FileOperations::copyFileNative(const QByteArray &from, const QByteArray &to, Replace replace)
 {
     if (replace == Replace::Yes) {
         // A copy onto the file itself has nothing to do, and must not replace it.
         struct stat a, b;
         if (m_sys.stat(from.constData(), &a) == 0 && m_sys.stat(to.constData(), &b) == 0 && a.st_dev == b.st_dev
             && a.st_ino == b.st_ino)
-            return;
+            return FileError();
     }
-    copyAcross(from, to, replace, false);
+    return copyAcross(from, to, replace, false);
 }
 
 // The file at to once the copy is done: a failure before that removes it.
@@ -173,64 +172,69 @@ private:
     bool m_placed = false;
 };
 
-void FileOperations::copyAcross(const QByteArray &from, const QByteArray &to, Replace replace, bool sync)
+FileError FileOperations::copyAcross(const QByteArray &from, const QByteArray &to, Replace replace, bool sync)
 {
     const FileDescriptor in(m_sys, m_sys.open(from.constData(), O_RDONLY, 0));
     if (!in.isOpen()) {
         const int error = errno;
-        throw MorvaneError(error == ENOENT || error == ENOTDIR ? batchText::fileNotFound() : systemErrorText(error));
+        return error == ENOENT || error == ENOTDIR ? FileError(batchText::fileNotFound()) : FileError::fromErrno(error);
     }
     struct stat st;
     const int statError = m_sys.fstat(in.get(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
     if (statError != 0)
-        throw MorvaneError(systemErrorText(statError));
+        return FileError::fromErrno(statError);
 
     QByteArray temp;
-    FileDescriptor out = createTemporary(to, &temp);
+    FileDescriptor out;
+    if (FileError created = createTemporary(to, &temp, &out))
+        return created;
     TemporaryCopy copy(m_sys, temp);
-    const qint64 copied = copyBytes(in.get(), out.get());
+    qint64 copied = 0;
+    if (FileError failed = copyBytes(in.get(), out.get(), &copied))
+        return failed;
     // The check: every byte the source held at the start has arrived.
     struct stat now;
     if (copied != qint64(st.st_size) || m_sys.fstat(in.get(), &now) != 0 || now.st_size != st.st_size)
-        throw MorvaneError(batchText::fileChangedWhileCopied());
+        return FileError(batchText::fileChangedWhileCopied());
 
     // Permissions and times follow the bytes; file systems that cannot keep them do not stop the copy.
     m_sys.fchmod(out.get(), st.st_mode & 07777);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     m_sys.futimens(out.get(), times);
     if ((sync && m_sys.fsync(out.get()) != 0) || out.close() != 0)
-        throw MorvaneError(systemErrorText(errno));
+        return FileError::fromErrno(errno);
 
-    placeTemporary(temp, to, replace);
+    if (FileError placed = placeTemporary(temp, to, replace))
+        return placed;
     copy.placed();
+    return FileError();
 }
 
-void FileOperations::placeTemporary(const QByteArray &temp, const QByteArray &to, Replace replace)
+FileError FileOperations::placeTemporary(const QByteArray &temp, const QByteArray &to, Replace replace)
 {
     const int placed = replace == Replace::Yes ? m_sys.rename(temp.constData(), to.constData())
                                                : renameNoReplace(temp.constData(), to.constData());
-    if (placed != 0) {
-        const int error = errno;
-        struct stat target;
-        if (error == EEXIST)
-            throw MorvaneError(m_sys.stat(to.constData(), &target) == 0 && S_ISDIR(target.st_mode)
-                                   ? systemErrorText(EISDIR)
-                                   : batchText::fileExists());
-        throw MorvaneError(error == ENOENT ? batchText::pathNotFound() : systemErrorText(error));
-    }
+    if (placed == 0)
+        return FileError();
+    const int error = errno;
+    struct stat target;
+    if (error == EEXIST)
+        return m_sys.stat(to.constData(), &target) == 0 && S_ISDIR(target.st_mode) ? FileError::fromErrno(EISDIR)
+                                                                                   : FileError(batchText::fileExists());
+    return error == ENOENT ? FileError(batchText::pathNotFound()) : FileError::fromErrno(error);
 }
 
 // The link made again beside the target under a temporary name, then put in
 // place: its target text is kept as it is, relative or dangling.
-void FileOperations::linkAcross(const QByteArray &from, const QByteArray &to, Replace replace)
+FileError FileOperations::linkAcross(const QByteArray &from, const QByteArray &to, Replace replace)
 {
     QByteArray text(4096, Qt::Uninitialized);
     for (;;) {
         const ssize_t n = m_sys.readlink(from.constData(), text.data(), size_t(text.size()));
         if (n < 0) {
             const int error = errno;
-            throw MorvaneError(error == ENOENT || error == ENOTDIR ? batchText::fileNotFound()
-                                                                   : systemErrorText(error));
+            return error == ENOENT || error == ENOTDIR ? FileError(batchText::fileNotFound())
+                                                       : FileError::fromErrno(error);
         }
         if (n < text.size()) {
             text.truncate(n);
@@ -251,36 +255,39 @@ void FileOperations::linkAcross(const QByteArray &from, const QByteArray &to, Re
     }
     if (made != 0) {
         const int error = errno;
-        throw MorvaneError(error == ENOENT || error == ENOTDIR ? batchText::pathNotFound() : systemErrorText(error));
+        return error == ENOENT || error == ENOTDIR ? FileError(batchText::pathNotFound()) : FileError::fromErrno(error);
     }
     TemporaryCopy link(m_sys, temp);
-    placeTemporary(temp, to, replace);
+    if (FileError placed = placeTemporary(temp, to, replace))
+        return placed;
     link.placed();
+    return FileError();
 }
 
 // A short, fixed name in the target's folder: the target's own name may already be at the length limit.
-FileDescriptor FileOperations::createTemporary(const QByteArray &to, QByteArray *temp)
+FileError FileOperations::createTemporary(const QByteArray &to, QByteArray *temp, FileDescriptor *out)
 {
     const QByteArray folder = parentFolder(to);
     const QByteArray prefix =
         folder + (folder.endsWith('/') ? "" : "/") + ".morvane-" + QByteArray::number(qint64(::getpid())) + '-';
-    int out = -1;
-    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         *temp = prefix + QByteArray::number(++m_tempCounter) + ".tmp";
-        out = m_sys.open(temp->constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-        if (out < 0 && errno != EEXIST)
+        fd = m_sys.open(temp->constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (out < 0) {
+    if (fd < 0) {
         const int error = errno;
-        throw MorvaneError(error == ENOENT || error == ENOTDIR ? batchText::pathNotFound() : systemErrorText(error));
+        return error == ENOENT || error == ENOTDIR ? FileError(batchText::pathNotFound()) : FileError::fromErrno(error);
     }
-    return FileDescriptor(m_sys, out);
+    *out = FileDescriptor(m_sys, fd);
+    return FileError();
 }
 
 // copy_file_range first (reflinks, in-kernel copy), sendfile next, plain
-// read/write last. Returns the bytes copied; throws when a call fails.
-qint64 FileOperations::copyBytes(int in, int out)
+// read/write last.
+FileError FileOperations::copyBytes(int in, int out, qint64 *copiedOut)
 {
     qint64 copied = 0;
     int method = 0;
@@ -307,24 +314,31 @@ qint64 FileOperations::copyBytes(int in, int out)
                 n = -1;
         }
         if (n < 0)
-            throw MorvaneError(systemErrorText(errno));
-        if (n == 0)
-            return copied;
+            return FileError::fromErrno(errno);
+        if (n == 0) {
+            if (copiedOut)
+                *copiedOut = copied;
+            return FileError();
+        }
         copied += n;
     }
 }
 
 void FileOperations::deleteFile(const QString &path)
 {
-    const QByteArray p = encode(absolutePath(path));
-    if (m_sys.unlink(p.constData()) == 0)
-        return;
+    deleteFileNative(encode(absolutePath(path))).throwIfFailed();
+}
+
+FileError FileOperations::deleteFileNative(const QByteArray &path)
+{
+    if (m_sys.unlink(path.constData()) == 0)
+        return FileError();
     const int error = errno;
     struct stat st;
     if ((error == ENOENT || error == ENOTDIR)
-        && (m_sys.stat(parentFolder(p).constData(), &st) != 0 || !S_ISDIR(st.st_mode)))
-        throw MorvaneError(batchText::pathNotFound());
-    throw MorvaneError(systemErrorText(error));
+        && (m_sys.stat(parentFolder(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)))
+        return FileError(batchText::pathNotFound());
+    return FileError::fromErrno(error);
 }
 
 } // namespace morvane

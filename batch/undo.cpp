@@ -25,53 +25,50 @@ namespace {
 constexpr int kProgressStep = 4096;
 constexpr int kShownKept = 10;
 
-QByteArray readWholeFile(SystemCalls &sys, const QByteArray &path)
+FileError readWholeFile(SystemCalls &sys, const QByteArray &path, QByteArray *bytes)
 {
     const FileDescriptor fd(sys, sys.open(path.constData(), O_RDONLY, 0));
-    if (!fd.isOpen())
-        throw MorvaneError(systemErrorText(errno));
-    QByteArray bytes;
-    if (!readAll(sys, fd.get(), bytes))
-        throw MorvaneError(systemErrorText(errno));
-    return bytes;
+    if (!fd.isOpen() || !readAll(sys, fd.get(), *bytes))
+        return FileError::fromErrno(errno);
+    return FileError();
 }
 
-// True when a file (not a folder) stands at path, false when nothing does.
-// A link counts as itself, dangling or not. Throws when the system cannot
-// tell: a guess either way can lose a file.
-bool fileIsThere(SystemCalls &sys, const QByteArray &path, struct stat *found = nullptr)
+// *there: a file (not a folder) stands at path; false when nothing does. A
+// link counts as itself, dangling or not. Fails when the system cannot tell:
+// a guess either way can lose a file.
+FileError fileIsThere(SystemCalls &sys, const QByteArray &path, bool *there)
 {
     struct stat st;
+    *there = false;
     if (sys.lstat(path.constData(), &st) == 0) {
-        if (found)
-            *found = st;
-        return !S_ISDIR(st.st_mode);
+        *there = !S_ISDIR(st.st_mode);
+        return FileError();
     }
     if (errno == ENOENT || errno == ENOTDIR)
-        return false;
-    throw MorvaneError(systemErrorText(errno));
+        return FileError();
+    return FileError::fromErrno(errno);
 }
 
-// True when anything stands at path, a folder included; false when nothing
-// does. Throws, as fileIsThere, when the system cannot tell.
-bool entryIsThere(SystemCalls &sys, const QByteArray &path, struct stat *found)
+// *there: anything stands at path, a folder included. Fails, as fileIsThere,
+// when the system cannot tell.
+FileError entryIsThere(SystemCalls &sys, const QByteArray &path, struct stat *found, bool *there)
 {
-    if (sys.lstat(path.constData(), found) == 0)
-        return true;
-    if (errno == ENOENT || errno == ENOTDIR)
-        return false;
-    throw MorvaneError(systemErrorText(errno));
+    *there = sys.lstat(path.constData(), found) == 0;
+    if (*there || errno == ENOENT || errno == ENOTDIR)
+        return FileError();
+    return FileError::fromErrno(errno);
 }
 
-// True when both files hold the same bytes; false when either is missing.
-// Throws when one cannot be read: "not the same" would keep a file from its
-// place without a word of the real cause.
-bool sameContents(SystemCalls &sys, const QByteArray &a, const QByteArray &b)
+// *same: both files hold the same bytes; false when either is missing. Fails
+// when one cannot be read: "not the same" would keep a file from its place
+// without a word of the real cause.
+FileError sameContents(SystemCalls &sys, const QByteArray &a, const QByteArray &b, bool *same)
 {
+    *same = false;
     auto failed = [](bool missingIsAnswer = false) {
         if (!missingIsAnswer || (errno != ENOENT && errno != ENOTDIR))
-            throw MorvaneError(systemErrorText(errno));
-        return false;
+            return FileError::fromErrno(errno);
+        return FileError();
     };
     const FileDescriptor fa(sys, sys.open(a.constData(), O_RDONLY, 0));
     if (!fa.isOpen())
@@ -83,25 +80,27 @@ bool sameContents(SystemCalls &sys, const QByteArray &a, const QByteArray &b)
     if (sys.fstat(fa.get(), &sa) != 0 || sys.fstat(fb.get(), &sb) != 0)
         return failed();
     if (sa.st_size != sb.st_size)
-        return false;
+        return FileError();
     QByteArray bufferA(1 << 16, Qt::Uninitialized), bufferB(1 << 16, Qt::Uninitialized);
     for (;;) {
         const ssize_t na = sys.read(fa.get(), bufferA.data(), size_t(bufferA.size()));
         if (na < 0)
             return failed();
-        if (na == 0)
-            return true;
+        if (na == 0) {
+            *same = true;
+            return FileError();
+        }
         ssize_t nb = 0;
         while (nb < na) {
             const ssize_t n = sys.read(fb.get(), bufferB.data() + nb, size_t(na - nb));
             if (n < 0)
                 return failed();
             if (n == 0)
-                return false;
+                return FileError();
             nb += n;
         }
         if (std::memcmp(bufferA.constData(), bufferB.constData(), size_t(na)) != 0)
-            return false;
+            return FileError();
     }
 }
 
@@ -110,67 +109,88 @@ enum class Reverted { Yes, PassedOver, Blocked };
 // The old name is held: by another name of the file itself (a hard link, a
 // case-insensitive twin), by the source of a copy (same bytes), or by a file
 // that undo did not put there, which it never replaces.
-Reverted revertOntoHeldName(FileOperations &ops, const QByteArray &renamed, const QByteArray &original,
-                            const struct stat &moved)
+FileError revertOntoHeldName(FileOperations &ops, const QByteArray &renamed, const QByteArray &original,
+                             const struct stat &moved, Reverted *result)
 {
     SystemCalls &sys = ops.sys();
     struct stat held;
-    if (!entryIsThere(sys, original, &held))
-        return Reverted::Blocked; // gone since: the next undo tries again
+    bool there = false;
+    *result = Reverted::Blocked;
+    if (FileError failed = entryIsThere(sys, original, &held, &there))
+        return failed;
+    if (!there)
+        return FileError(); // gone since: the next undo tries again
     if (held.st_dev == moved.st_dev && held.st_ino == moved.st_ino) {
         // The same file or folder: a plain rename changes a twin's case and leaves hard links alone.
         if (sys.rename(renamed.constData(), original.constData()) != 0)
-            ops.throwMoveError(renamed, original, errno);
-        return Reverted::Yes;
+            return ops.moveError(renamed, original, errno);
+        *result = Reverted::Yes;
+        return FileError();
     }
     // A folder is never put in the place of anything, nor replaced.
-    if (S_ISDIR(held.st_mode) || S_ISDIR(moved.st_mode))
-        return Reverted::Blocked;
-    if (!S_ISREG(moved.st_mode) || !sameContents(sys, original, renamed))
-        return Reverted::Blocked;
+    if (S_ISDIR(held.st_mode) || S_ISDIR(moved.st_mode) || !S_ISREG(moved.st_mode))
+        return FileError();
+    bool same = false;
+    if (FileError failed = sameContents(sys, original, renamed, &same))
+        return failed;
+    if (!same)
+        return FileError();
     if (S_ISLNK(held.st_mode)) {
         // A copy of a link's target: the link stays, the copy goes.
         if (sys.unlink(renamed.constData()) != 0)
-            throw MorvaneError(systemErrorText(errno));
-        return Reverted::Yes;
+            return FileError::fromErrno(errno);
+        *result = Reverted::Yes;
+        return FileError();
     }
     // A copy over its own source: the same bytes, so nothing is lost.
-    ops.moveFileNative(renamed, original, FileOperations::Replace::Yes);
-    return Reverted::Yes;
+    if (FileError failed = ops.moveFileNative(renamed, original, FileOperations::Replace::Yes))
+        return failed;
+    *result = Reverted::Yes;
+    return FileError();
 }
 
 // Puts the file at renamed back at original without replacing anything.
-Reverted revert(FileOperations &ops, const UndoLogEntry &entry)
+FileError revert(FileOperations &ops, const UndoLogEntry &entry, Reverted *result)
 {
     SystemCalls &sys = ops.sys();
     const QByteArray renamed = absolutePath(entry.renamed).toUtf8();
     const QByteArray original = absolutePath(entry.original).toUtf8();
     struct stat moved;
+    bool there = false;
+    *result = Reverted::PassedOver;
     // A renamed folder of the batch comes back like a file.
-    if (!entryIsThere(sys, renamed, &moved) || renamed == original)
-        return Reverted::PassedOver; // nothing there any more: already reverted, or removed by the user
+    if (FileError failed = entryIsThere(sys, renamed, &moved, &there))
+        return failed;
+    if (!there || renamed == original)
+        return FileError(); // nothing there any more: already reverted, or removed by the user
+    *result = Reverted::Yes;
     if (ops.renameNoReplace(renamed.constData(), original.constData()) == 0)
-        return Reverted::Yes;
+        return FileError();
     int error = errno;
     if (error == ENOENT) {
         // The former folder may have been removed since the batch.
         ops.forceDirectories(folderPart(QString::fromUtf8(original)));
-        if (!entryIsThere(sys, renamed, &moved))
-            return Reverted::PassedOver;
+        if (FileError failed = entryIsThere(sys, renamed, &moved, &there))
+            return failed;
+        if (!there) {
+            *result = Reverted::PassedOver;
+            return FileError();
+        }
         if (ops.renameNoReplace(renamed.constData(), original.constData()) == 0)
-            return Reverted::Yes;
+            return FileError();
         error = errno;
     }
     if (error == EEXIST || error == ENOTEMPTY)
-        return revertOntoHeldName(ops, renamed, original, moved);
+        return revertOntoHeldName(ops, renamed, original, moved, result);
     if (error == EXDEV) {
         struct stat held;
-        if (entryIsThere(sys, original, &held))
-            return revertOntoHeldName(ops, renamed, original, moved);
-        ops.moveFileNative(renamed, original, FileOperations::Replace::No);
-        return Reverted::Yes;
+        if (FileError failed = entryIsThere(sys, original, &held, &there))
+            return failed;
+        if (there)
+            return revertOntoHeldName(ops, renamed, original, moved, result);
+        return ops.moveFileNative(renamed, original, FileOperations::Replace::No);
     }
-    ops.throwMoveError(renamed, original, error);
+    return ops.moveError(renamed, original, error);
 }
 
 bool isLineBreak(QChar c)
@@ -234,7 +254,7 @@ qsizetype readQuotedRecord(QStringView text, qsizetype pos, UndoLogEntry *entry,
 }
 
 // The log with only the lines still to undo, put in place whole.
-void rewriteLog(SystemCalls &sys, const QByteArray &path, const QByteArray &content)
+FileError rewriteLog(SystemCalls &sys, const QByteArray &path, const QByteArray &content)
 {
     const QByteArray temp = path + ".undo.tmp";
     FileDescriptor fd(sys, sys.open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
@@ -244,8 +264,9 @@ void rewriteLog(SystemCalls &sys, const QByteArray &path, const QByteArray &cont
         const int error = errno;
         fd.reset();
         sys.unlink(temp.constData());
-        throw MorvaneError(systemErrorText(error));
+        return FileError::fromErrno(error);
     }
+    return FileError();
 }
 
 // The header, the lines 1..upTo not reached yet and those kept (given last line first).
@@ -281,9 +302,17 @@ std::optional<UndoLogEntry> parseUndoLogLine(const QString &line)
 
 QStringList splitUndoLogLines(QByteArray bytes)
 {
+    std::optional<QStringList> lines = readUndoLogLines(std::move(bytes));
+    if (!lines)
+        throw MorvaneError(batchText::logNotUtf8());
+    return std::move(*lines);
+}
+
+std::optional<QStringList> readUndoLogLines(QByteArray bytes)
+{
     const std::optional<QString> text = decodeTextFile(bytes);
     if (!text)
-        throw MorvaneError(batchText::logNotUtf8());
+        return std::nullopt;
     bytes = QByteArray(); // a log of a million lines: its bytes, its text and its lines are not held at once
     const QStringView all(*text);
     const qsizetype n = all.size();
@@ -342,114 +371,131 @@ void releaseTarget(QHash<QString, int> &waiting, const UndoLogEntry &entry)
 // place means the operation did not happen, and the file at the new path is
 // not this batch's. Unless that file holds the same bytes: then it is the
 // line's copy, whose source stays.
-bool sourceStillInPlace(SystemCalls &sys, const UndoLogEntry &entry)
+FileError sourceStillInPlace(SystemCalls &sys, const UndoLogEntry &entry, bool *inPlace)
 {
     const QByteArray original = absolutePath(entry.original).toUtf8();
     const QByteArray renamed = absolutePath(entry.renamed).toUtf8();
     struct stat held;
-    return entryIsThere(sys, original, &held) && (S_ISDIR(held.st_mode) || !sameContents(sys, original, renamed));
+    *inPlace = false;
+    if (FileError failed = entryIsThere(sys, original, &held, inPlace))
+        return failed;
+    if (!*inPlace || S_ISDIR(held.st_mode))
+        return FileError();
+    bool same = false;
+    if (FileError failed = sameContents(sys, original, renamed, &same))
+        return failed;
+    *inPlace = !same;
+    return FileError();
 }
 
 // After a walk to the end: the log goes when every line was put back, or
 // keeps just the blocked ones, so that undo can be run again once the way is clear.
-void keepOnlyBlocked(FileOperations &ops, const QString &logPath, const QStringList &lines, const QStringList &kept)
+FileError keepOnlyBlocked(FileOperations &ops, const QString &logPath, const QStringList &lines,
+                          const QStringList &kept)
 {
     SystemCalls &sys = ops.sys();
     const QByteArray encodedLog = logPath.toUtf8();
-    if (!kept.isEmpty()) {
-        rewriteLog(sys, encodedLog, logContent(lines, 0, kept));
-        return;
-    }
-    try {
-        ops.deleteFile(logPath);
-    } catch (...) {
-        try {
-            rewriteLog(sys, encodedLog, UndoJournal::header()); // every line is put back
-        } catch (...) {
-        }
-        throw;
-    }
+    if (!kept.isEmpty())
+        return rewriteLog(sys, encodedLog, logContent(lines, 0, kept));
+    FileError failed = ops.deleteFileNative(absolutePath(logPath).toUtf8());
+    if (failed)
+        static_cast<void>(rewriteLog(sys, encodedLog, UndoJournal::header())); // every line is put back; best effort
+    return failed;
 }
 
 } // namespace
 
 UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &reporter, const std::atomic<bool> *cancel)
 {
+    UndoOutcome outcome;
     FileOperations ops(sys);
     const QByteArray encodedLog = logPath.toUtf8();
-    const QStringList lines = splitUndoLogLines(readWholeFile(sys, encodedLog));
+    QByteArray bytes;
+    if ((outcome.error = readWholeFile(sys, encodedLog, &bytes)))
+        return outcome;
+    std::optional<QStringList> read = readUndoLogLines(std::move(bytes));
+    if (!read) {
+        outcome.error = FileError(batchText::logNotUtf8());
+        return outcome;
+    }
+    const QStringList lines = std::move(*read);
     // A batch that did not end (killed, or its log could not be cut back) may
     // have left its last lines before carrying their operations out.
     const QString marker = UndoJournal::markerPath(logPath);
-    const qsizetype distrustFrom = fileIsThere(sys, marker.toUtf8())
-        ? std::max<qsizetype>(1, lines.size() - UndoJournal::kPendingLines)
-        : lines.size();
+    bool unfinished = false;
+    if ((outcome.error = fileIsThere(sys, marker.toUtf8(), &unfinished)))
+        return outcome;
+    const qsizetype distrustFrom =
+        unfinished ? std::max<qsizetype>(1, lines.size() - UndoJournal::kPendingLines) : lines.size();
 
-    UndoOutcome outcome;
     QStringList kept; // lines left for the next undo, last line first
     // Backwards, so chains within the batch (a to b, then c to a) come apart in order.
     const qsizetype total = lines.size() - 1;
     qsizetype k = lines.size() - 1;
     QHash<QString, int> waiting = waitingTargets(lines);
-    try {
-        for (qsizetype done = 0; k >= 1; --k, ++done) {
-            if (done % kProgressStep == 0)
-                reporter.progress(done, total);
-            if (cancel && cancel->load(std::memory_order_relaxed)) {
-                // As after an error: the log keeps exactly the lines not put back.
-                rewriteLog(sys, encodedLog, logContent(lines, k, kept));
-                outcome.cancelled = true;
-                outcome.kept = int(kept.size());
+    // Walked again in full, a chain (a -> b, then c -> a) would find the file
+    // it already put back at a and take it for the next: a stop leaves the log
+    // only the lines not put back. Best effort: a log that cannot be rewritten stays whole.
+    auto stopAt = [&](FileError failed) {
+        static_cast<void>(rewriteLog(sys, encodedLog, logContent(lines, k, kept)));
+        outcome.error = std::move(failed);
+        return outcome;
+    };
+    for (qsizetype done = 0; k >= 1; --k, ++done) {
+        if (done % kProgressStep == 0)
+            reporter.progress(done, total);
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            // As after an error: the log keeps exactly the lines not put back.
+            if ((outcome.error = rewriteLog(sys, encodedLog, logContent(lines, k, kept))))
                 return outcome;
-            }
-            const std::optional<UndoLogEntry> entry = parseUndoLogLine(lines.at(k));
-            // A line without both paths names no file to put back.
-            if (!entry || entry->original.isEmpty() || entry->renamed.isEmpty())
-                continue;
-            if (k >= distrustFrom) {
-                // Lines later in the log were put back first, so a chain's source
-                // is free again by now where its step was made.
-                if (sourceStillInPlace(sys, *entry)) {
-                    releaseTarget(waiting, *entry);
-                    continue;
-                }
-            }
-            const QString originalPath = absolutePath(entry->original);
-            const int ownLine = originalPath == absolutePath(entry->renamed) ? 1 : 0; // a line naming one file twice
-            Reverted result = Reverted::Blocked;
-            if (waiting.value(originalPath) <= ownLine || !fileIsThere(sys, originalPath.toUtf8())) {
-                try {
-                    result = revert(ops, *entry);
-                } catch (const MorvaneError &e) {
-                    throw MorvaneError(
-                        batchText::withStep(e.message(), batchText::movingBackStep(entry->renamed, entry->original)));
-                }
-            }
-            if (result == Reverted::Yes) {
-                ++outcome.reverted;
+            outcome.cancelled = true;
+            outcome.kept = int(kept.size());
+            return outcome;
+        }
+        const std::optional<UndoLogEntry> entry = parseUndoLogLine(lines.at(k));
+        // A line without both paths names no file to put back.
+        if (!entry || entry->original.isEmpty() || entry->renamed.isEmpty())
+            continue;
+        if (k >= distrustFrom) {
+            // Lines later in the log were put back first, so a chain's source
+            // is free again by now where its step was made.
+            bool inPlace = false;
+            if (FileError failed = sourceStillInPlace(sys, *entry, &inPlace))
+                return stopAt(failed);
+            if (inPlace) {
                 releaseTarget(waiting, *entry);
-            }
-            if (result == Reverted::Blocked) {
-                kept.append(lines.at(k));
-                if (outcome.firstKept.size() < kShownKept)
-                    outcome.firstKept.append(entry->renamed + QStringLiteral(" -> ") + entry->original);
+                continue;
             }
         }
-    } catch (...) {
-        // Walked again in full, a chain (a -> b, then c -> a) would find the file
-        // it already put back at a and take it for the next: the log keeps only
-        // the lines not put back. Best effort: a log that cannot be rewritten stays whole.
-        try {
-            rewriteLog(sys, encodedLog, logContent(lines, k, kept));
-        } catch (...) {
+        const QString originalPath = absolutePath(entry->original);
+        const int ownLine = originalPath == absolutePath(entry->renamed) ? 1 : 0; // a line naming one file twice
+        Reverted result = Reverted::Blocked;
+        bool held = waiting.value(originalPath) > ownLine;
+        if (held) {
+            if (FileError failed = fileIsThere(sys, originalPath.toUtf8(), &held))
+                return stopAt(failed);
         }
-        throw;
+        if (!held) {
+            if (FileError failed = revert(ops, *entry, &result))
+                return stopAt(FileError(
+                    batchText::withStep(failed.text(), batchText::movingBackStep(entry->renamed, entry->original))));
+        }
+        if (result == Reverted::Yes) {
+            ++outcome.reverted;
+            releaseTarget(waiting, *entry);
+        }
+        if (result == Reverted::Blocked) {
+            kept.append(lines.at(k));
+            if (outcome.firstKept.size() < kShownKept)
+                outcome.firstKept.append(entry->renamed + QStringLiteral(" -> ") + entry->original);
+        }
     }
     if (total > 0)
         reporter.progress(total, total);
 
     outcome.kept = int(kept.size());
-    keepOnlyBlocked(ops, logPath, lines, kept);
+    if ((outcome.error = keepOnlyBlocked(ops, logPath, lines, kept)))
+        return outcome;
     sys.unlink(marker.toUtf8().constData());
     return outcome;
 }
@@ -462,11 +508,21 @@ BatchOutcome undoLastBatch(RenameItemList &items, Reporter &reporter, const Batc
         SystemCalls &sys = world.system();
         const BatchLock lock(sys, world.appDataFolder);
         const QString logPath = world.logPath();
-        if (!fileIsThere(sys, logPath.toUtf8())) {
+        bool there = false;
+        if (FileError failed = fileIsThere(sys, logPath.toUtf8(), &there)) {
+            outcome.error = failed.text();
+            return outcome;
+        }
+        if (!there) {
             reporter.information(batchText::noUndoLog());
             return outcome;
         }
         const UndoOutcome undone = revertUndoLog(sys, logPath, reporter, world.cancel);
+        if (undone.error) {
+            outcome.done = undone.reverted;
+            outcome.error = undone.error.text();
+            return outcome;
+        }
         outcome.done = undone.reverted;
         outcome.kept = undone.kept;
         outcome.firstKept = undone.firstKept;

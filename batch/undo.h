@@ -2,6 +2,8 @@
 
 #include "batch/batch_environment.h"
 #include "batch/batch_outcome.h"
+#include "batch/file_error.h"
+#include "batch/system_calls.h"
 #include "engine/rename_item_list.h"
 #include "engine/reporter.h"
 
@@ -33,6 +35,8 @@ std::optional<UndoLogEntry> parseUndoLogLine(const QString &line);
 // is complete (the first line, the header, is always one line of its own).
 // Throws MorvaneError when the bytes are not UTF-8.
 QStringList splitUndoLogLines(QByteArray bytes);
+// The same without the exception: nothing when the bytes are not UTF-8.
+std::optional<QStringList> readUndoLogLines(QByteArray bytes);
 
 // What undo of one log did.
 struct UndoOutcome {
@@ -40,13 +44,14 @@ struct UndoOutcome {
     int kept = 0;           // lines left in the log: another file holds their old name
     QStringList firstKept;  // the first of them, as "new -> old"
     bool cancelled = false; // stopped on request: the log keeps the lines not reached
+    FileError error;        // what stopped it, naming the file; the log keeps the lines not put back
 };
 
 // Reverts the log at logPath, last line first; the caller holds the batch
 // lock. A line whose old name another file now holds is not reverted: the
 // log is rewritten with exactly those lines, or deleted when none is left.
-// Throws MorvaneError, naming the file, when a file operation fails. With
-// cancel set (from another thread) it stops after the line in hand.
+// A failed file operation stops it, as the outcome's error. With cancel set
+// (from another thread) it stops after the line in hand.
 UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &reporter,
                           const std::atomic<bool> *cancel = nullptr);
 

@@ -48,12 +48,10 @@ void describe(UndoHistoryEntry &entry)
     QFile file(entry.logPath);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QStringList lines;
-    try {
-        lines = splitUndoLogLines(file.readAll());
-    } catch (const MorvaneError &) {
+    const std::optional<QStringList> read = readUndoLogLines(file.readAll());
+    if (!read)
         return;
-    }
+    const QStringList &lines = *read;
     QSet<QString> seen;
     int count = 0;
     for (qsizetype k = 1; k < lines.size(); ++k) {
@@ -212,13 +210,8 @@ QString archiveUndoLog(SystemCalls &sys, const QString &logPath, const QByteArra
                 sys, sys.open(UndoJournal::markerPath(path).toUtf8().constData(), O_WRONLY | O_CREAT, 0600));
         }
         bool ok = false;
-        if (const FileDescriptor source(sys, sys.open(sourcePath.constData(), O_RDONLY, 0)); source.isOpen()) {
-            try {
-                FileOperations(sys).copyBytes(source.get(), fd.get());
-                ok = true;
-            } catch (const MorvaneError &) {
-            }
-        }
+        if (const FileDescriptor source(sys, sys.open(sourcePath.constData(), O_RDONLY, 0)); source.isOpen())
+            ok = !FileOperations(sys).copyBytes(source.get(), fd.get());
         if (!ok || sys.fsync(fd.get()) != 0 || fd.close() != 0) {
             fd.reset();
             sys.unlink(encoded.constData());
@@ -255,6 +248,10 @@ BatchOutcome undoHistoryThrough(int through, RenameItemList &items, Reporter &re
         for (int i = 0; i <= through && i < entries.size(); ++i) {
             undone = revertUndoLog(sys, entries.at(i).logPath, reporter, world.cancel);
             outcome.done += undone.reverted;
+            if (undone.error) {
+                outcome.error = undone.error.text();
+                return outcome;
+            }
             if (undone.cancelled) {
                 outcome.cancelled = true;
                 reporter.information(batchText::undoCancelled(outcome.done));

@@ -16,9 +16,10 @@ namespace morvane {
 
 namespace {
 
-QString logErrorText(int error)
+FileError logError(int error)
 {
-    return error == ENOENT || error == ENOTDIR ? batchText::pathNotFound() : systemErrorText(error);
+    return FileError::logFailure(error == ENOENT || error == ENOTDIR ? batchText::pathNotFound()
+                                                                     : systemErrorText(error));
 }
 
 // A path as one field of the log: in quotes, a quote inside doubled (RFC
@@ -80,7 +81,7 @@ UndoJournal::~UndoJournal()
 }
 
 // Opened for appending: lines after a cut-back land at the new end, not after a hole.
-FileDescriptor UndoJournal::createTemporary(QByteArray *tempPath)
+FileError UndoJournal::createTemporary(QByteArray *tempPath, FileDescriptor *out)
 {
     FileOperations(m_sys).forceDirectories(folderPart(m_logPath));
     *tempPath = m_path + '.' + QByteArray::number(qint64(::getpid())) + ".tmp";
@@ -91,14 +92,17 @@ FileDescriptor UndoJournal::createTemporary(QByteArray *tempPath)
         fd = m_sys.open(tempPath->constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0600);
     }
     if (fd < 0)
-        throw UndoLogError(logErrorText(errno));
-    return FileDescriptor(m_sys, fd);
+        return logError(errno);
+    *out = FileDescriptor(m_sys, fd);
+    return FileError();
 }
 
-void UndoJournal::replaceLog(const QByteArray &content, bool keepOpen)
+FileError UndoJournal::replaceLog(const QByteArray &content, bool keepOpen)
 {
     QByteArray temp;
-    FileDescriptor fd = createTemporary(&temp);
+    FileDescriptor fd;
+    if (FileError failed = createTemporary(&temp, &fd))
+        return failed;
     bool ok = writeAll(m_sys, fd.get(), content.constData(), content.size());
     // A log that stays open is synced when the batch ends; one written whole is synced now.
     if (ok && !keepOpen)
@@ -115,12 +119,13 @@ void UndoJournal::replaceLog(const QByteArray &content, bool keepOpen)
         m_sys.unlink(temp.constData());
         if (keepOpen)
             setMarker(m_markerBefore);
-        throw UndoLogError(logErrorText(error));
+        return logError(error);
     }
     if (keepOpen) {
         m_fd = std::move(fd);
         m_length = content.size();
     }
+    return FileError();
 }
 
 bool UndoJournal::setMarker(bool present) noexcept
@@ -132,27 +137,26 @@ bool UndoJournal::setMarker(bool present) noexcept
     return m_sys.unlink(m_marker.constData()) == 0 || errno == ENOENT;
 }
 
-void UndoJournal::append(const QByteArray &line)
+FileError UndoJournal::append(const QByteArray &line)
 {
     if (!m_fd.isOpen()) {
         keepPrevious();
         archivePrevious();
-        try {
-            replaceLog(header() + line, true);
-        } catch (...) {
+        if (FileError failed = replaceLog(header() + line, true)) {
             dropArchive();
-            throw;
+            return failed;
         }
         m_committed = header().size();
-        return;
+        return FileError();
     }
     // One write per line, so a reader sees every line whole as soon as it is there.
     if (!writeAll(m_sys, m_fd.get(), line.constData(), line.size())) {
         const int error = errno;
         cutBack();
-        throw UndoLogError(logErrorText(error));
+        return logError(error);
     }
     m_length += line.size();
+    return FileError();
 }
 
 // Before the first line of the batch: whether there is a previous log (and
@@ -186,15 +190,14 @@ void UndoJournal::archivePrevious()
     m_hadPrevious = old.isOpen() && readAll(m_sys, old.get(), m_previous);
 }
 
-QByteArray UndoJournal::previousLog() const
+bool UndoJournal::previousLog(QByteArray *content) const
 {
-    if (m_archived.isEmpty())
-        return m_previous;
-    QByteArray content;
+    if (m_archived.isEmpty()) {
+        *content = m_previous;
+        return true;
+    }
     const FileDescriptor fd(m_sys, m_sys.open(m_archived.toUtf8().constData(), O_RDONLY, 0));
-    if (!fd.isOpen() || !readAll(m_sys, fd.get(), content))
-        throw MorvaneError(logErrorText(errno));
-    return content;
+    return fd.isOpen() && readAll(m_sys, fd.get(), *content);
 }
 
 void UndoJournal::dropArchive() noexcept
@@ -216,13 +219,15 @@ bool UndoJournal::cutBack() noexcept
     return true;
 }
 
-void UndoJournal::intend(const QByteArray &from, const QByteArray &to)
+FileError UndoJournal::intend(const QByteArray &from, const QByteArray &to)
 {
     // A buffer that keeps its memory from line to line.
     m_line.resize(0);
     appendEntryLine(m_line, from, to);
-    append(m_line);
+    if (FileError failed = append(m_line))
+        return failed;
     m_pending = true;
+    return FileError();
 }
 
 void UndoJournal::confirm()
@@ -232,10 +237,12 @@ void UndoJournal::confirm()
     ++m_confirmed;
 }
 
-void UndoJournal::intendLines(const QByteArray &lines)
+FileError UndoJournal::intendLines(const QByteArray &lines)
 {
-    append(lines);
+    if (FileError failed = append(lines))
+        return failed;
     m_pending = true;
+    return FileError();
 }
 
 void UndoJournal::confirmLine(qsizetype length)
@@ -259,10 +266,11 @@ bool UndoJournal::takeBack() noexcept
     return true;
 }
 
-void UndoJournal::cancel()
+FileError UndoJournal::cancel()
 {
     if (m_pending && !takeBack())
-        throw UndoLogError(logErrorText(errno));
+        return logError(errno);
+    return FileError();
 }
 
 void UndoJournal::abandon() noexcept
@@ -274,15 +282,13 @@ void UndoJournal::abandon() noexcept
 void UndoJournal::restorePrevious() noexcept
 {
     bool restored = true;
-    try {
-        if (m_hadPrevious)
-            replaceLog(previousLog(), false);
-        else
-            m_sys.unlink(m_path.constData());
-    } catch (const MorvaneError &) {
-        // The log then holds the header alone, which undoes nothing; the
+    if (m_hadPrevious) {
+        QByteArray previous;
+        // Failing, the log holds the header alone, which undoes nothing; the
         // previous batch stays undoable from its copy in the history.
-        restored = false;
+        restored = previousLog(&previous) && !replaceLog(previous, false);
+    } else {
+        m_sys.unlink(m_path.constData());
     }
     setMarker(m_markerBefore);
     m_previous.clear();
@@ -292,22 +298,25 @@ void UndoJournal::restorePrevious() noexcept
         m_archived.clear();
 }
 
-void UndoJournal::record(const QByteArray &from, const QByteArray &to)
+FileError UndoJournal::record(const QByteArray &from, const QByteArray &to)
 {
-    append(entryLine(from, to));
+    if (FileError failed = append(entryLine(from, to)))
+        return failed;
     confirm();
+    return FileError();
 }
 
-void UndoJournal::finish()
+FileError UndoJournal::finish()
 {
     if (!m_fd.isOpen()) {
         keepPrevious();
         archivePrevious();
-        replaceLog(header(), false);
+        if (FileError failed = replaceLog(header(), false))
+            return failed;
         setMarker(false);
         syncFolder();
         pruneUndoHistory(m_sys, m_logPath);
-        return;
+        return FileError();
     }
     FileDescriptor fd = std::move(m_fd);
     const bool synced = m_sys.fsync(fd.get()) == 0;
@@ -318,9 +327,10 @@ void UndoJournal::finish()
     if (m_exact)
         setMarker(false);
     if (!synced)
-        throw UndoLogError(logErrorText(error));
+        return logError(error);
     syncFolder();
     pruneUndoHistory(m_sys, m_logPath);
+    return FileError();
 }
 
 void UndoJournal::syncFolder() noexcept

@@ -1,22 +1,14 @@
 #pragma once
 
 #include "batch/file_descriptor.h"
+#include "batch/file_error.h"
 #include "batch/system_calls.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
-#include "engine/morvane_error.h"
-
 namespace morvane {
-
-// A failure to keep the undo log itself: the batch cannot go on past it,
-// whatever it does with failures of single files.
-class UndoLogError : public MorvaneError {
-public:
-    using MorvaneError::MorvaneError;
-};
 
 // The undo log of the running batch, kept on disk as the batch goes so that a
 // batch that stops, or a process that is killed, can still be undone.
@@ -48,22 +40,23 @@ public:
     // with a marker that may name operations that did not happen.
     static constexpr int kPendingLines = 64;
 
-    void intend(const QByteArray &from, const QByteArray &to);
+    // Failures to write the log come back as FileError::logFailure.
+    FileError intend(const QByteArray &from, const QByteArray &to);
     void confirm();
     // Lines made with appendEntryLine, at most kPendingLines, all pending:
     // confirmLine(length) confirms the first still pending, cancel() takes
     // back every one still pending.
-    void intendLines(const QByteArray &lines);
+    FileError intendLines(const QByteArray &lines);
     void confirmLine(qsizetype length);
-    // Takes the intended line back; throws when the log cannot be cut back.
-    void cancel();
+    // Takes the intended line back; fails when the log cannot be cut back.
+    FileError cancel();
     // The same for a batch already stopping on an error: a log that cannot be
     // cut back keeps its marker, and undo passes over the line.
     void abandon() noexcept;
-    void record(const QByteArray &from, const QByteArray &to);
+    FileError record(const QByteArray &from, const QByteArray &to);
     // The batch ran to its end: a header-only log replaces the previous one
     // when nothing was done; the file is synced.
-    void finish();
+    FileError finish();
     // The batch stopped: a pending line is taken back, what was done stays logged.
     void close() noexcept;
 
@@ -78,14 +71,15 @@ public:
     static QString markerPath(const QString &logPath); // "<log>.unfinished"
 
 private:
-    void append(const QByteArray &line);
+    FileError append(const QByteArray &line);
     void keepPrevious();
     void archivePrevious();
-    // The previous log as it was, from memory or read back from its copy in the history.
-    QByteArray previousLog() const;
+    // The previous log as it was, from memory or read back from its copy in
+    // the history; false, with errno set, when that copy cannot be read.
+    bool previousLog(QByteArray *content) const;
     void dropArchive() noexcept;
-    FileDescriptor createTemporary(QByteArray *tempPath);
-    void replaceLog(const QByteArray &content, bool keepOpen);
+    FileError createTemporary(QByteArray *tempPath, FileDescriptor *out);
+    FileError replaceLog(const QByteArray &content, bool keepOpen);
     bool cutBack() noexcept;
     bool takeBack() noexcept;
     void restorePrevious() noexcept;
@@ -114,19 +108,19 @@ private:
 
 namespace morvane {
 
-// One line of the journal around the operation it names: written when the
-// entry is made, confirmed by done(), taken back by cancel() or when the
-// operation throws.
+// One line of the journal around the operation it names: written by
+// intend(), confirmed by done(), taken back by cancel() or, when the entry
+// goes out of scope unconfirmed (the operation failed), let go.
 //
-//   JournalEntry entry(journal, from, to);
-//   ops.copyFileNative(from, to, FileOperations::Replace::No);  // may throw
+//   JournalEntry entry(journal);
+//   if (FileError failed = entry.intend(from, to))
+//       return failed;                                   // the log could not be written
+//   if (FileError failed = ops.copyFileNative(from, to, FileOperations::Replace::No))
+//       return failed;                                   // the line goes with the entry
 //   entry.done();
 class JournalEntry {
 public:
-    JournalEntry(UndoJournal &journal, const QByteArray &from, const QByteArray &to) : m_journal(journal)
-    {
-        journal.intend(from, to);
-    }
+    explicit JournalEntry(UndoJournal &journal) : m_journal(journal) {}
     ~JournalEntry()
     {
         if (m_open)
@@ -135,21 +129,27 @@ public:
     JournalEntry(const JournalEntry &) = delete;
     JournalEntry &operator=(const JournalEntry &) = delete;
 
+    FileError intend(const QByteArray &from, const QByteArray &to)
+    {
+        FileError failed = m_journal.intend(from, to);
+        m_open = !failed;
+        return failed;
+    }
     void done()
     {
         m_open = false;
         m_journal.confirm();
     }
-    // Nothing was done; throws when the log cannot be cut back.
-    void cancel()
+    // Nothing was done; fails when the log cannot be cut back.
+    FileError cancel()
     {
         m_open = false;
-        m_journal.cancel();
+        return m_journal.cancel();
     }
 
 private:
     UndoJournal &m_journal;
-    bool m_open = true;
+    bool m_open = false;
 };
 
 } // namespace morvane

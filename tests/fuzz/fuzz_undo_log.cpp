@@ -97,23 +97,23 @@ void checkJournal(FuzzedDataProvider &data)
             const QByteArray to = pathFrom(data);
             switch (data.ConsumeIntegralInRange(0, 2)) {
             case 0:
-                journal.intend(from, to);
+                FUZZ_REQUIRE(!journal.intend(from, to));
                 journal.confirm();
                 done.append({QString::fromUtf8(from), QString::fromUtf8(to)});
                 break;
             case 1:
-                journal.intend(from, to);
-                journal.cancel();
+                FUZZ_REQUIRE(!journal.intend(from, to));
+                FUZZ_REQUIRE(!journal.cancel());
                 break;
             default:
-                journal.record(from, to);
+                FUZZ_REQUIRE(!journal.record(from, to));
                 done.append({QString::fromUtf8(from), QString::fromUtf8(to)});
                 break;
             }
         }
         const bool runsToItsEnd = data.ConsumeBool();
         if (runsToItsEnd)
-            journal.finish();
+            FUZZ_REQUIRE(!journal.finish());
         if (!runsToItsEnd && done.isEmpty()) {
             journal.close();
             FUZZ_REQUIRE(readAll(logPath) == (previous.isEmpty() ? QByteArray("<missing>") : previous));
