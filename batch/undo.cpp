@@ -198,15 +198,22 @@ bool isLineBreak(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
+// What the readers below return for a record the text ends inside of: the
+// tail a write cut short when the process died.
+constexpr qsizetype kTextEnded = -2;
+
 // Reads a quoted field from its opening quote at text[i]: "" inside stands
-// for one quote. Returns the position after the closing quote, or -1. A line
+// for one quote. Returns the position after the closing quote, kTextEnded
+// when the text ends first, or -1 for anything else. A line
 // break inside is taken only while *budget lasts, which every code unit read
 // past one spends: a file of unclosed quotes then costs linear time, not
 // quadratic.
 qsizetype readQuotedField(QStringView text, qsizetype i, QString *out, qsizetype *budget)
 {
     const qsizetype n = text.size();
-    if (i >= n || text[i] != u'"')
+    if (i >= n)
+        return kTextEnded;
+    if (text[i] != u'"')
         return -1;
     out->clear();
     bool crossed = false;
@@ -229,12 +236,13 @@ qsizetype readQuotedField(QStringView text, qsizetype i, QString *out, qsizetype
             return i + 1;
         }
     }
-    return -1;
+    return kTextEnded;
 }
 
 // A record as the journal writes it from text[pos]: two quoted fields with a
 // comma between, nothing else up to the line's end but code units <= U+0020.
-// Returns the position of the line break (or the text's end) after it, or -1.
+// Returns the position of the line break (or the text's end) after it,
+// kTextEnded when the text ends inside the record, or -1.
 qsizetype readQuotedRecord(QStringView text, qsizetype pos, UndoLogEntry *entry, qsizetype *budget)
 {
     const qsizetype n = text.size();
@@ -244,11 +252,13 @@ qsizetype readQuotedRecord(QStringView text, qsizetype pos, UndoLogEntry *entry,
         return i;
     };
     qsizetype i = readQuotedField(text, skipBlank(pos), &entry->original, budget);
-    if (i < 0 || i >= n || text[i] != u',')
-        return -1;
+    if (i >= n)
+        return kTextEnded;
+    if (i < 0 || text[i] != u',')
+        return i == kTextEnded ? kTextEnded : -1;
     i = readQuotedField(text, i + 1, &entry->renamed, budget);
     if (i < 0)
-        return -1;
+        return i;
     i = skipBlank(i);
     return i == n || isLineBreak(text[i]) ? i : -1;
 }
@@ -323,6 +333,10 @@ std::optional<QStringList> readUndoLogLines(QByteArray bytes)
     for (qsizetype start = 0; start < n;) {
         // The header line is taken as it stands, whatever it holds.
         qsizetype end = lines.isEmpty() ? -1 : readQuotedRecord(all, start, &ignored, &budget);
+        // A record cut short by a killed batch: its operation never ran, and
+        // read as lines its pieces would name paths nobody wrote (a folder).
+        if (end == kTextEnded)
+            break;
         if (end < 0) {
             end = start;
             while (end < n && !isLineBreak(all[end]))

@@ -151,7 +151,10 @@ private slots:
     {
         QFETCH(BatchMode, mode);
         QFETCH(ConflictMode, conflict);
-        const quint32 seed = QRandomGenerator::global()->generate();
+        // MORVANE_SEED replays a failing run.
+        bool fixed = false;
+        const quint32 seedFromEnv = qEnvironmentVariable("MORVANE_SEED").toUInt(&fixed);
+        const quint32 seed = fixed ? seedFromEnv : QRandomGenerator::global()->generate();
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
         qint64 batchMicros = -1, undoMicros = -1;
@@ -197,7 +200,8 @@ private slots:
                 RecordingReporter reporter;
                 BatchEnvironment env;
                 env.appDataFolder = app;
-                QVERIFY(!undoLastBatch(items, reporter, env).stopped());
+                const BatchOutcome again = undoLastBatch(items, reporter, env);
+                QVERIFY2(!again.stopped(), qPrintable(again.error.value_or(QString())));
                 QVERIFY(reporter.calls.last() == u"information: Undo completed for the last rename operation."
                         || reporter.calls.last() == u"information: No undo log found in AppData.");
             }

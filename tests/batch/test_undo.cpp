@@ -88,9 +88,13 @@ private slots:
         QTest::newRow("line breaks inside records")
             << QByteArray("h\r\n\"/a\r\nb\",\"/c\nd\"\r\n\"/e\",\"/f\"\r\n")
             << QStringList{"h", "\"/a\r\nb\",\"/c\nd\"", "\"/e\",\"/f\""};
-        // What a torn write leaves: the unfinished record falls back to lines, the rest stays whole.
-        QTest::newRow("torn last record") << QByteArray("h\r\n\"/a\",\"/b\"\r\n\"/c\nd\",\"/e")
-                                          << QStringList{"h", "\"/a\",\"/b\"", "\"/c", "d\",\"/e"};
+        // What a killed write leaves: the unfinished record is dropped whole, wherever it
+        // was cut; its pieces read as lines would name paths nobody wrote.
+        QTest::newRow("torn inside a field") << QByteArray("h\r\n\"/a\",\"/b\"\r\n\"/c\nd\",\"/e")
+                                             << QStringList{"h", "\"/a\",\"/b\""};
+        QTest::newRow("torn after a field") << QByteArray("h\r\n\"/a\",\"/b\"\r\n\"/c\nd\"") << QStringList{"h", "\"/a\",\"/b\""};
+        QTest::newRow("torn after the comma") << QByteArray("h\r\n\"/c\nd\",") << QStringList{"h"};
+        QTest::newRow("whole record without its line break") << QByteArray("h\r\n\"/c\",\"/e\"") << QStringList{"h", "\"/c\",\"/e\""};
         QTest::newRow("header is one line") << QByteArray("\"h\r\n\",\"x\"\r\n") << QStringList{"\"h", "\",\"x\""};
         // clang-format on
     }
