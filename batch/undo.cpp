@@ -5,6 +5,7 @@
 #include "batch/file_descriptor.h"
 #include "batch/file_operations.h"
 #include "batch/undo_journal.h"
+#include "batch/undo_progress.h"
 #include "engine/morvane_error.h"
 #include "engine/name_store.h"
 #include "engine/option_panel.h"
@@ -25,10 +26,10 @@ namespace {
 constexpr int kProgressStep = 4096;
 constexpr int kShownKept = 10;
 
-FileError readWholeFile(SystemCalls &sys, const QByteArray &path, QByteArray *bytes)
+FileError readWholeFile(SystemCalls &sys, const QByteArray &path, QByteArray *bytes, struct stat *st)
 {
     const FileDescriptor fd(sys, sys.open(path.constData(), O_RDONLY, 0));
-    if (!fd.isOpen() || !readAll(sys, fd.get(), *bytes))
+    if (!fd.isOpen() || sys.fstat(fd.get(), st) != 0 || !readAll(sys, fd.get(), *bytes))
         return FileError::fromErrno(errno);
     return FileError();
 }
@@ -425,7 +426,11 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
     FileOperations ops(sys);
     const QByteArray encodedLog = logPath.toUtf8();
     QByteArray bytes;
-    if ((outcome.error = readWholeFile(sys, encodedLog, &bytes)))
+    struct stat logStat;
+    if ((outcome.error = readWholeFile(sys, encodedLog, &bytes, &logStat)))
+        return outcome;
+    UndoProgress progress(sys, logPath, logStat);
+    if ((outcome.error = progress.load()))
         return outcome;
     std::optional<QStringList> read = readUndoLogLines(std::move(bytes));
     if (!read) {
@@ -451,7 +456,8 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
     // it already put back at a and take it for the next: a stop leaves the log
     // only the lines not put back. Best effort: a log that cannot be rewritten stays whole.
     auto stopAt = [&](FileError failed) {
-        static_cast<void>(rewriteLog(sys, encodedLog, logContent(lines, k, kept)));
+        if (!rewriteLog(sys, encodedLog, logContent(lines, k, kept)))
+            progress.remove();
         outcome.error = std::move(failed);
         return outcome;
     };
@@ -462,6 +468,7 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
             // As after an error: the log keeps exactly the lines not put back.
             if ((outcome.error = rewriteLog(sys, encodedLog, logContent(lines, k, kept))))
                 return outcome;
+            progress.remove();
             outcome.cancelled = true;
             outcome.kept = int(kept.size());
             return outcome;
@@ -470,6 +477,14 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
         // A line without both paths names no file to put back.
         if (!entry || entry->original.isEmpty() || entry->renamed.isEmpty())
             continue;
+        if (UndoProgress::Step step; progress.recorded(k, &step)) {
+            // Done by an undo killed midway: walked again, its new path may hold another line's file.
+            if (step == UndoProgress::Step::Reverted)
+                ++outcome.reverted;
+            if (step != UndoProgress::Step::PassedOver)
+                releaseTarget(waiting, *entry);
+            continue;
+        }
         if (k >= distrustFrom) {
             // Lines later in the log were put back first, so a chain's source
             // is free again by now where its step was made.
@@ -477,6 +492,8 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
             if (FileError failed = sourceStillInPlace(sys, *entry, &inPlace))
                 return stopAt(failed);
             if (inPlace) {
+                if (FileError failed = progress.record(k, UndoProgress::Step::Skipped))
+                    return stopAt(failed);
                 releaseTarget(waiting, *entry);
                 continue;
             }
@@ -494,6 +511,14 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
                 return stopAt(FileError(
                     batchText::withStep(failed.text(), batchText::movingBackStep(entry->renamed, entry->original))));
         }
+        if (result != Reverted::Blocked) {
+            const UndoProgress::Step step =
+                result == Reverted::Yes ? UndoProgress::Step::Reverted : UndoProgress::Step::PassedOver;
+            if (FileError failed = progress.record(k, step)) {
+                --k; // the step is made: the log need not keep its line
+                return stopAt(failed);
+            }
+        }
         if (result == Reverted::Yes) {
             ++outcome.reverted;
             releaseTarget(waiting, *entry);
@@ -510,6 +535,7 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
     outcome.kept = int(kept.size());
     if ((outcome.error = keepOnlyBlocked(ops, logPath, lines, kept)))
         return outcome;
+    progress.remove();
     sys.unlink(marker.toUtf8().constData());
     return outcome;
 }

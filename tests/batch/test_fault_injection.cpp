@@ -7,7 +7,10 @@
 //  - the undo log lists exactly the operations carried out (or, after a
 //    stop before the first one, is the previous log, byte for byte);
 //  - undo brings back every name with its own contents, and nothing else;
-//  - a fault during undo stops it with an error, and undo run again finishes.
+//  - a fault during undo stops it with an error, and undo run again finishes;
+//  - a process that dies at any call of the batch or of its undo (before the
+//    call, or halfway through a write), as a kill or a lost machine stops it,
+//    leaves what undo run afterwards brings back whole.
 
 #include "batch_test_support.h"
 #include "engine/file_collection.h"
@@ -19,12 +22,13 @@
 #include <QSet>
 #include <QTest>
 
-#include <algorithm>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace morvane;
@@ -61,6 +65,51 @@ public:
     }
     bool closeOnFailure() const override { return true; }
 };
+
+// Ends the process at call `crashAt` (1-based): before the call, or, with
+// `torn` and a write there, after half its bytes, as a kill between two pages
+// of one write leaves them. Counting alone (crashAt 0), it names every call.
+class CrashPlan : public SystemCallStub {
+public:
+    static constexpr int kCrashed = 86;
+    int crashAt = 0;
+    bool torn = false;
+    int calls = 0;
+    QList<QByteArray> names;
+
+    int intercept(const char *name) override
+    {
+        if (++calls == crashAt)
+            _exit(kCrashed);
+        if (crashAt == 0)
+            names.append(name);
+        return 0;
+    }
+    ssize_t write(int fd, const void *buffer, size_t count) override
+    {
+        if (torn && calls + 1 == crashAt && count > 1) {
+            SystemCalls::write(fd, buffer, count / 2);
+            _exit(kCrashed);
+        }
+        return SystemCallStub::write(fd, buffer, count);
+    }
+};
+
+// Runs work in a forked child, which a CrashPlan may end midway.
+void inChild(const std::function<void()> &work)
+{
+    std::fflush(nullptr); // nothing buffered is written twice
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        qFatal("the child did not run");
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != CrashPlan::kCrashed))
+        qFatal("the child failed: status %d", status);
+}
 
 struct Errno {
     int value;
@@ -638,6 +687,83 @@ private slots:
                          qPrintable(context + QStringLiteral(": after undo ") + difference(before, undone, QString())));
             }
         }
+    }
+
+    void crashes_data() { batchFaults_data(); }
+
+    // The batch dies at each of its calls, then undo runs; undo dies at each
+    // of its calls, then undo runs again. Either way every file is back under
+    // its own name with its own contents, strangers too unless Overwrite
+    // replaced them; at most a temporary copy of a killed copy is left over.
+    void crashes()
+    {
+        QFETCH(BatchMode, mode);
+        QFETCH(ConflictMode, conflict);
+
+        Scene clean(mode, conflict);
+        CrashPlan batchCounter;
+        RecordingReporter reporter;
+        QCOMPARE(clean.run(&batchCounter, reporter), QString());
+        CrashPlan undoCounter;
+        QCOMPARE(clean.undo(&undoCounter), QString());
+        int crashes = 0, strandedCopies = 0;
+
+        for (const bool inUndo : {false, true}) {
+            const QList<QByteArray> &calls = inUndo ? undoCounter.names : batchCounter.names;
+            for (int k = 1; k <= calls.size(); ++k) {
+                for (const bool torn : {false, true}) {
+                    if (torn && calls.at(k - 1) != "write")
+                        continue;
+                    const QString context = QStringLiteral("%1 dies at call %2 of %3 (%4%5)")
+                                                .arg(inUndo ? QStringLiteral("undo") : QStringLiteral("batch"))
+                                                .arg(k)
+                                                .arg(calls.size())
+                                                .arg(QString::fromLatin1(calls.at(k - 1)),
+                                                     torn ? QStringLiteral(", half written") : QString());
+                    Scene scene(mode, conflict);
+                    const Tree before = scene.tree();
+                    if (inUndo) {
+                        RecordingReporter batchReporter;
+                        QCOMPARE(scene.run(nullptr, batchReporter), QString());
+                    }
+                    inChild([&] {
+                        CrashPlan plan;
+                        plan.crashAt = k;
+                        plan.torn = torn;
+                        RecordingReporter childReporter;
+                        if (inUndo)
+                            scene.undo(&plan);
+                        else
+                            scene.run(&plan, childReporter);
+                    });
+                    ++crashes;
+
+                    RecordingReporter undoReporter;
+                    const QString error = scene.undo(nullptr, undoReporter);
+                    QVERIFY2(error.isEmpty(), qPrintable(context + QStringLiteral(": undo: ") + error));
+                    const QString last = undoReporter.calls.value(undoReporter.calls.size() - 1);
+                    QVERIFY2(last == u"information: Undo completed for the last rename operation."
+                                 || last == u"information: No undo log found in AppData.",
+                             qPrintable(context + QStringLiteral(": ") + last));
+                    Tree undone = scene.tree();
+                    for (auto it = undone.begin(); it != undone.end();) {
+                        const bool copyLeft = mode == BatchMode::CopyToFolder && isLeftover(it.key());
+                        strandedCopies += copyLeft ? 1 : 0;
+                        it = copyLeft ? undone.erase(it) : std::next(it);
+                    }
+                    Tree expected = before;
+                    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                        if (conflict == ConflictMode::Overwrite && it.value().startsWith("stranger ")
+                            && !undone.contains(it.key()))
+                            expected.remove(it.key());
+                    }
+                    QVERIFY2(undone == expected,
+                             qPrintable(context + QStringLiteral(": after undo ")
+                                        + difference(expected, undone, scene.tmp.path())));
+                }
+            }
+        }
+        qInfo("%d crashes; %d temporary copies left by copies cut short", crashes, strandedCopies);
     }
 
     void cleanupTestCase()
