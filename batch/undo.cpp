@@ -540,6 +540,22 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
     return outcome;
 }
 
+void concludeUndo(const UndoOutcome &last, const QString &completed, RenameItemList &items, Reporter &reporter,
+                  const BatchEnvironment &world, BatchOutcome &outcome)
+{
+    outcome.kept = last.kept;
+    outcome.firstKept = last.firstKept;
+    outcome.listCleared = true;
+    if (world.clearList)
+        world.clearList();
+    else
+        items.clear();
+    if (last.kept > 0)
+        reporter.warning(batchText::undoPartly(last.kept, last.firstKept));
+    else
+        reporter.information(completed);
+}
+
 BatchOutcome undoLastBatch(RenameItemList &items, Reporter &reporter, const BatchEnvironment &env)
 {
     const BatchEnvironment world = env.resolved();
@@ -564,22 +580,14 @@ BatchOutcome undoLastBatch(RenameItemList &items, Reporter &reporter, const Batc
             return outcome;
         }
         outcome.done = undone.reverted;
-        outcome.kept = undone.kept;
-        outcome.firstKept = undone.firstKept;
         if (undone.cancelled) {
+            outcome.kept = undone.kept;
+            outcome.firstKept = undone.firstKept;
             outcome.cancelled = true;
             reporter.information(batchText::undoCancelled(undone.reverted));
             return outcome;
         }
-        outcome.listCleared = true;
-        if (world.clearList)
-            world.clearList();
-        else
-            items.clear();
-        if (undone.kept > 0)
-            reporter.warning(batchText::undoPartly(undone.kept, undone.firstKept));
-        else
-            reporter.information(batchText::undoCompleted());
+        concludeUndo(undone, batchText::undoCompleted(), items, reporter, world, outcome);
     } catch (const MorvaneError &e) {
         outcome.error = e.message(); // the edge: a stop becomes the outcome
     }

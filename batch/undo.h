@@ -55,6 +55,11 @@ struct UndoOutcome {
 UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &reporter,
                           const std::atomic<bool> *cancel = nullptr);
 
+// The end of an undo that walked its logs to the last one (`last`): the list
+// empties as after any undo, and the user hears what stayed or `completed`.
+void concludeUndo(const UndoOutcome &last, const QString &completed, RenameItemList &items, Reporter &reporter,
+                  const BatchEnvironment &world, BatchOutcome &outcome);
+
 // The Undo button: reverts the last batch from its log, deletes the log and
 // empties the list. Never replaces a file that it did not put there; what
 // stayed is reported as a warning. A failed file operation stops it: the

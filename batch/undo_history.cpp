@@ -261,18 +261,8 @@ BatchOutcome undoHistoryThrough(int through, RenameItemList &items, Reporter &re
                 break; // an older batch may build on the files that stayed
             ++reverted;
         }
-        outcome.kept = undone.kept;
-        outcome.firstKept = undone.firstKept;
-        outcome.listCleared = true;
-        if (world.clearList)
-            world.clearList();
-        else
-            items.clear();
-        if (undone.kept > 0)
-            reporter.warning(batchText::undoPartly(undone.kept, undone.firstKept));
-        else
-            reporter.information(
-                QCoreApplication::translate("Batch", "Undo completed for %1 batch(es).").arg(reverted));
+        concludeUndo(undone, QCoreApplication::translate("Batch", "Undo completed for %1 batch(es).").arg(reverted),
+                     items, reporter, world, outcome);
     } catch (const MorvaneError &e) {
         outcome.error = e.message(); // the edge: a stop becomes the outcome
     }
