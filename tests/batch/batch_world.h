@@ -41,6 +41,12 @@ struct BatchWorld {
         QVERIFY(items.addFileItem(path));
         items.setNewName(items.count() - 1, newName);
     }
+    // Adds a file or link that is already there, under the new name.
+    void addPath(const QString &path, const QString &newName)
+    {
+        QVERIFY(items.addFileItem(path));
+        items.setNewName(items.count() - 1, newName);
+    }
     QString run() // the error text, empty when the batch did not throw
     {
         return executeBatch(items, options, reporter, env).error.value_or(QString());
@@ -51,6 +57,8 @@ struct BatchWorld {
         undoLastBatch(items, r, env);
         QCOMPARE(r.calls.value(0), "information: Undo completed for the last rename operation.");
     }
+    // Undo as the button runs it; the error text, empty when it went through.
+    QString undoError() { return undoLastBatch(items, reporter, env).error.value_or(QString()); }
     QByteArray log() const { return readFile(logPath()); }
 };
 

@@ -1,7 +1,7 @@
 // What a batch and its undo do around links, a second run, hard links,
 // failures to go on past, and older batches: on real folders.
 
-#include "batch_test_support.h"
+#include "batch_world.h"
 #include "batch/batch_lock.h"
 #include "batch/undo.h"
 #include "batch/undo_history.h"
@@ -20,33 +20,7 @@ using namespace morvane;
 
 namespace {
 
-struct World {
-    QTemporaryDir tmp;
-    QString src = tmp.path() + "/src";
-    QString dst = tmp.path() + "/dst";
-    BatchEnvironment env;
-    RenameItemList items;
-    RecordingReporter reporter;
-    OptionPanel options;
-
-    World()
-    {
-        QDir().mkpath(src);
-        env.appDataFolder = tmp.path() + "/app";
-    }
-    QString logPath() const { return undoLogPath(env.appDataFolder); }
-    void add(const QString &path, const QString &newName)
-    {
-        QVERIFY(items.addFileItem(path));
-        items.setNewName(items.count() - 1, newName);
-    }
-    QString run() { return executeBatch(items, options, reporter, env).error.value_or(QString()); }
-    QString undo()
-    {
-        RenameItemList list;
-        return undoLastBatch(list, reporter, env).error.value_or(QString());
-    }
-};
+using World = BatchWorld;
 
 bool isLink(const QString &path)
 {
@@ -111,7 +85,7 @@ private slots:
         }
         writeFile(w.src + "/target.txt", "the target");
         QVERIFY(QFile::link("target.txt", w.src + "/link"));
-        w.add(w.src + "/link", "renamed");
+        w.addPath(w.src + "/link", "renamed");
         if (dangling)
             QVERIFY(QFile::remove(w.src + "/target.txt"));
         w.options.batchMode = mode;
@@ -121,7 +95,7 @@ private slots:
         QVERIFY(isLink(moved));
         QCOMPARE(rawLinkText(moved), QByteArray("target.txt"));
         QVERIFY(!isLink(w.src + "/link"));
-        QCOMPARE(w.undo(), QString());
+        QCOMPARE(w.undoError(), QString());
         QCOMPARE(w.reporter.calls.last(), "information: Undo completed for the last rename operation.");
         QVERIFY(isLink(w.src + "/link"));
         QCOMPARE(rawLinkText(w.src + "/link"), QByteArray("target.txt"));
@@ -135,13 +109,13 @@ private slots:
         World w;
         writeFile(w.src + "/target.txt", "the target");
         QVERIFY(QFile::link(w.src + "/target.txt", w.src + "/link"));
-        w.add(w.src + "/link", "copy.txt");
+        w.addPath(w.src + "/link", "copy.txt");
         w.options.batchMode = BatchMode::CopyToFolder;
         w.options.destination = w.dst;
         QCOMPARE(w.run(), QString());
         QVERIFY(!isLink(w.dst + "/copy.txt"));
         QCOMPARE(readFile(w.dst + "/copy.txt"), "the target");
-        QCOMPARE(w.undo(), QString());
+        QCOMPARE(w.undoError(), QString());
         QCOMPARE(w.reporter.calls.last(), "information: Undo completed for the last rename operation.");
         QVERIFY(isLink(w.src + "/link"));
         QVERIFY(!QFile::exists(w.dst + "/copy.txt"));
@@ -153,13 +127,13 @@ private slots:
     {
         World w;
         writeFile(w.src + "/a", "A");
-        w.add(w.src + "/a", "b");
+        w.addPath(w.src + "/a", "b");
         {
             // Another process's lock: flock locks belong to the open file, so a
             // second open in this process stands for it.
             const BatchLock other(realSystemCalls(), w.env.appDataFolder);
             QCOMPARE(w.run(), "Another batch is running");
-            QCOMPARE(w.undo(), "Another batch is running");
+            QCOMPARE(w.undoError(), "Another batch is running");
             QCOMPARE(snapshot(w.src), "a=A");
             QVERIFY(!QFile::exists(w.logPath()));
             QVERIFY(w.reporter.calls.isEmpty());
@@ -196,11 +170,11 @@ private slots:
         World w;
         writeFile(w.src + "/a", "same");
         QVERIFY(::link(QFile::encodeName(w.src + "/a"), QFile::encodeName(w.src + "/b")) == 0);
-        w.add(w.src + "/a", "b");
+        w.addPath(w.src + "/a", "b");
         w.options.conflict = conflict;
         QCOMPARE(w.run(), QString());
         QCOMPARE(snapshot(w.src), after);
-        QCOMPARE(w.undo(), QString());
+        QCOMPARE(w.undoError(), QString());
         QVERIFY(QFile::exists(w.src + "/a"));
         QCOMPARE(readFile(w.src + "/a"), "same");
     }
@@ -213,17 +187,17 @@ private slots:
         for (const char *name : {"1", "2", "3", "4"})
             writeFile(w.src + u'/' + QLatin1String(name), name);
         writeFile(w.src + "/taken", "stranger");
-        w.add(w.src + "/1", "one");
-        w.add(w.src + "/2", "two");
-        w.add(w.src + "/3", "taken");
-        w.add(w.src + "/4", "four");
+        w.addPath(w.src + "/1", "one");
+        w.addPath(w.src + "/2", "two");
+        w.addPath(w.src + "/3", "taken");
+        w.addPath(w.src + "/4", "four");
         QVERIFY(QFile::remove(w.src + "/2"));
         w.options.conflict = ConflictMode::Skip;
 
         // Stop, as before: the error names the file and the step.
         World stop;
         writeFile(stop.src + "/x", "x");
-        stop.add(stop.src + "/x", "y");
+        stop.addPath(stop.src + "/x", "y");
         QVERIFY(QFile::remove(stop.src + "/x"));
         QCOMPARE(stop.run(), "The specified file was not found.\nRenaming " + stop.src + "/x to y");
 
@@ -238,7 +212,7 @@ private slots:
         const QString list = failureListPath(w.env.appDataFolder);
         QVERIFY(summary.endsWith(list));
         QCOMPARE(readFile(list), "\xEF\xBB\xBF" + (w.src + "/2\tThe specified file was not found\r\n").toUtf8());
-        QCOMPARE(w.undo(), QString());
+        QCOMPARE(w.undoError(), QString());
         QCOMPARE(snapshot(w.src), "1=1;3=3;4=4;taken=stranger");
     }
 
@@ -305,8 +279,8 @@ private slots:
                      + (w.src + "/f2\",\"" + w.src + "/f3").toUtf8() + "\"\r\n");
 
         // The newest as ever; a second plain undo finds nothing, the history stays.
-        QCOMPARE(w.undo(), QString());
-        QCOMPARE(w.undo(), QString());
+        QCOMPARE(w.undoError(), QString());
+        QCOMPARE(w.undoError(), QString());
         QCOMPARE(w.reporter.calls.last(), "information: No undo log found in AppData.");
         QCOMPARE(snapshot(w.src), "f21=F");
         entries = listUndoHistory(w.env.appDataFolder);

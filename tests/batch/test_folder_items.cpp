@@ -1,7 +1,7 @@
 // Folders as rename items, on real folders: deepest first, undo in reverse,
 // names with dots, refused copies and moves, and clashes with files and folders.
 
-#include "batch_test_support.h"
+#include "batch_world.h"
 #include "batch/undo.h"
 #include "engine/file_collection.h"
 #include "engine/morvane_error.h"
@@ -42,20 +42,9 @@ QList<UndoLogEntry> logEntries(const QString &logPath)
     return entries;
 }
 
-struct World {
-    QTemporaryDir tmp;
-    QString root = tmp.path() + "/root";
-    BatchEnvironment env;
-    RenameItemList items;
-    RecordingReporter reporter;
-    OptionPanel options;
+struct World : BatchWorld {
+    QString root = src;
 
-    World()
-    {
-        QDir().mkpath(root);
-        env.appDataFolder = tmp.path() + "/app";
-    }
-    QString logPath() const { return undoLogPath(env.appDataFolder); }
     void addFolders(const QString &folder, bool subfolders)
     {
         FolderListing listing(subfolders);
@@ -68,13 +57,6 @@ struct World {
         NameContext context;
         RecordingReporter r;
         QVERIFY(buildPreview(items, options, context, {}, r));
-    }
-    QString run() { return executeBatch(items, options, reporter, env).error.value_or(QString()); }
-    void undo()
-    {
-        RecordingReporter r;
-        undoLastBatch(items, r, env);
-        QCOMPARE(r.calls.value(0), "information: Undo completed for the last rename operation.");
     }
 };
 
