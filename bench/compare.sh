@@ -13,6 +13,8 @@
 #            SLOW=10 (a tool whose warm-up takes longer than this many seconds is timed
 #            once more, not RUNS times)  TIMEOUT=600 (seconds per run)
 #            OUT=build-compare (where the table, stderr of failures and profiles go)
+#            BUSY_LOAD=1.0 (a one-minute load above this before or after any round marks
+#            that N's figures as taken on a busy machine, with a warning)
 #
 # The jobs: "rename", every IMG_<digits>.JPG in one folder becomes photo-<digits>.JPG;
 # "date", every IMG_<digits>.JPG becomes <yyyymmdd>_IMG_<digits>.JPG by its last-write
@@ -251,9 +253,15 @@ fi
 
 # ---------------------------------------------------------------- table
 
+# The one-minute load average: a figure from a machine busy with other work is not a result.
+load_now() { cut -d' ' -f1 /proc/loadavg; }
+busy_load=${BUSY_LOAD:-1.0}
+
 table=$out/compare-table.txt
 {
     echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), tmpfs, $runs runs after a warm-up"
+    echo "# floor: bench/floor_rename.c, one readdir pass, then one renameat(2) per file by its name in the"
+    echo "#        open folder (the date job: one fstatat(2) more), nothing else: no checks, no undo log"
     printf '%-6s %-15s %7s %9s %9s %8s %10s %7s %7s %8s\n' job tool N "median s" "spread s" "x floor" "x morvane" \
         "cpu s" "cpu x f" "peak MB"
 } >"$table"
@@ -263,8 +271,10 @@ for n in $sizes; do
     expected_listings "$n"
     declare -A times=() cpus=() peaks=() failed=() planned=()
     for tool in $tools; do planned[$tool]=$runs; done
+    peak_load=0
     for ((round = 0; round <= runs; round++)); do
-        line="$job N=$n round $round/$runs:"
+        load_before=$(load_now)
+        line="$job N=$n round $round/$runs (load $load_before):"
         for tool in $tools; do
             [ -n "${failed[$tool]:-}" ] && continue
             (( round > planned[$tool] )) && continue
@@ -285,8 +295,15 @@ for n in $sizes; do
             cpus[$tool]+="$cpu "
             (( kb > ${peaks[$tool]:-0} )) && peaks[$tool]=$kb
         done
-        say "$line"
+        load_after=$(load_now)
+        peak_load=$(printf '%s\n' "$peak_load" "$load_before" "$load_after" | sort -g | tail -n1)
+        say "$line (load after $load_after)"
     done
+    busy=""
+    if awk -v l="$peak_load" -v b="$busy_load" 'BEGIN { exit !(l > b) }'; then
+        busy=" BUSY"
+        say "WARNING: the load reached $peak_load (above $busy_load) during $job N=$n: these figures are from a busy machine, not the result; measure again when it is quiet"
+    fi
 
     median_of() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
     spread_of() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print hi - lo }'; }
@@ -315,6 +332,7 @@ for n in $sizes; do
                 printf "%-6s %-15s %7d %9.3f %9s %8s %10s %7.2f %7s %8.1f%s\n", j, t, n, m, sp, rf, rm, c, rc, kb / 1024, note
             }' >>"$table"
     done
+    echo "# $job N=$n: load at most $peak_load during its rounds${busy:+ (above $busy_load: a busy machine, not the result)}" >>"$table"
     unset times cpus peaks failed planned
 done
 done
