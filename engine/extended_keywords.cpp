@@ -252,7 +252,7 @@ bool hasExtendedKeywords(const QString &text)
         || hasMetadataKeywords(text);
 }
 
-QString expandExtendedKeywords(const RenameItem &item, const QString &text, const NameContext &context)
+QString expandExtendedKeywords(const RenameItem &item, const QString &text, const NameContext &context, int *missing)
 {
     QString s = text;
     expandDates(s, item, context);
@@ -260,7 +260,7 @@ QString expandExtendedKeywords(const RenameItem &item, const QString &text, cons
     // A folder has no picture size and no tags: its keywords give empty text.
     const QString file = item.isFolder ? QString() : item.originalPath();
     expandPictureSize(s, file);
-    return expandMetadataKeywords(s, file, context);
+    return expandMetadataKeywords(s, file, context, missing);
 }
 
 } // namespace morvane

@@ -7,7 +7,8 @@ namespace morvane {
 
 // Expands formatted dates, name slices, picture sizes and the file's photo
 // metadata and audio tags (metadata_keywords.h) in a pattern for one item.
-QString expandExtendedKeywords(const RenameItem &item, const QString &text, const NameContext &context);
+QString expandExtendedKeywords(const RenameItem &item, const QString &text, const NameContext &context,
+                               int *missing = nullptr);
 
 // False when expandExtendedKeywords would give text back unchanged for every
 // item: it holds no {date:f}, {time:f}, {created:f}, {modified:f},

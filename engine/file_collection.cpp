@@ -119,7 +119,7 @@ void listInto(DIR *dir, const QString &folder, const FolderListing &listing, QSt
         // A link to a folder counts as a folder, but is not walked.
         if (type == DT_LNK && isDirectoryAt(dirFd, raw, true))
             continue;
-        if (type == DT_DIR && !listing.includeSubfolders)
+        if (type == DT_DIR && (!listing.includeSubfolders || (raw[0] == '.' && !listing.includeHidden)))
             continue;
         if (type != DT_DIR && listing.folderItems)
             continue;

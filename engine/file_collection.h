@@ -16,6 +16,10 @@ struct FolderListing {
     explicit FolderListing(bool withSubfolders = false) : includeSubfolders(withSubfolders) {}
 
     bool includeSubfolders;
+    // Subfolders whose name starts with "." (.git, .cache, .thumbnails) are
+    // walked only on request: renaming inside them breaks what owns them.
+    // Hidden files of a listed folder are taken either way.
+    bool includeHidden = false;
     FileMask mask;                     // which files are taken; subfolders are walked whatever their names
     bool naturalOrder = true;          // false: the file system's own order (hash order on most Linux file systems)
     QStringList *unreadable = nullptr; // folders that cannot be read, as "path: reason" (may be null)

@@ -366,8 +366,19 @@ bool hasMetadataKeywords(const QString &text)
     return bool(findKeyword(text, 0));
 }
 
-QString expandMetadataKeywords(const QString &text, const QString &path, const NameContext &context)
+QString metadataKeywordOf(int missing)
 {
+    for (const Word &w : kWords) {
+        if (1 + int(w.key) == missing)
+            return w.text.back() == u'}' ? w.text.toString() : w.text.chopped(1).toString() + u'}';
+    }
+    return {};
+}
+
+QString expandMetadataKeywords(const QString &text, const QString &path, const NameContext &context, int *missing)
+{
+    if (missing)
+        *missing = 0;
     Match m = findKeyword(text, 0);
     if (!m)
         return text;
@@ -376,7 +387,11 @@ QString expandMetadataKeywords(const QString &text, const QString &path, const N
     qsizetype copied = 0;
     while (m) {
         out.append(QStringView(text).mid(copied, m.start - copied));
-        out.append(values.of(m));
+        const QString value = values.of(m);
+        // A folder has no tags to read: its keywords give empty text, which is no fault.
+        if (missing && *missing == 0 && value.isEmpty() && !path.isEmpty())
+            *missing = 1 + int(m.key == Key::TakenFormat ? Key::Taken : m.key);
+        out.append(value);
         copied = m.start + m.length;
         m = findKeyword(text, copied);
     }

@@ -19,7 +19,14 @@ namespace morvane {
 // keyword occurs, at most once as a photo and once as audio. A value the file
 // lacks is empty text. Inserted values are not searched again. When the
 // context carries a read-ahead that holds `path`, its reading is used.
-QString expandMetadataKeywords(const QString &text, const QString &path, const NameContext &context);
+// With missing: set to 1 + the number of the first keyword that found no
+// value (0 when every one found one); metadataKeywordOf names it.
+QString expandMetadataKeywords(const QString &text, const QString &path, const NameContext &context,
+                               int *missing = nullptr);
+
+// The keyword of a missing number in its plain form ("{artist}", "{taken}",
+// "{exif}"); empty for 0 or a number no keyword has.
+QString metadataKeywordOf(int missing);
 
 // True when the text holds one of those keywords.
 bool hasMetadataKeywords(const QString &text);

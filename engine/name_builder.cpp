@@ -290,7 +290,9 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
                            int counterDigits, bool keepExtension, const QString &newExtension, int index,
                            int counterIndex)
 {
-    QString s = patternHasExtendedKeywords(pattern) ? expandExtendedKeywords(item, pattern, m_context) : pattern;
+    int missing = 0;
+    QString s =
+        patternHasExtendedKeywords(pattern) ? expandExtendedKeywords(item, pattern, m_context, &missing) : pattern;
 
     // Values are made only for keywords that occur; with no "{" left none can.
     bool braces = s.contains(u'{');
@@ -330,6 +332,10 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
     s = convertCase(s, m_options.caseChange);
     if (m_transliterator)
         s = m_transliterator->apply(s);
+    // A name of nothing but its extension (".HEIC", " (1).HEIC" once numbered)
+    // hides the file and tells nothing; one the rules leave as it was is kept.
+    const bool emptyStem = s.trimmed().isEmpty() && !(keepExtension && s == item.originalName());
+    m_lastFault = emptyStem ? RenameItem::kEmptyStem : quint8(missing);
 
     // A folder has no extension to keep or change: a dot in its name is part of the name.
     if (keepExtension || item.isFolder)

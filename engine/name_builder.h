@@ -79,6 +79,10 @@ public:
     // because windowsSafe is off): the caller replaces it where the target refuses it.
     bool lastNameHasWindowsReserved() const { return m_lastHasWindowsReserved; }
 
+    // Why the last name built cannot be used (RenameItem::nameFault): an empty
+    // stem, or a tag keyword that found no value.
+    quint8 lastNameFault() const { return m_lastFault; }
+
 private:
     QString build(const RenameItem &item, const QString &pattern, const QString *counterText, int counterStart,
                   int counterDigits, bool keepExtension, const QString &newExtension, int index, int counterIndex);
@@ -96,6 +100,7 @@ private:
     QString m_pattern;
     bool m_patternKnown = false;
     bool m_patternHasExtended = false;
+    quint8 m_lastFault = RenameItem::kNameFine;
 };
 
 } // namespace morvane

@@ -72,6 +72,7 @@ std::span<const OptionField> optionFields()
         text("cropAfter", &OptionPanel::cropAfter),
         number("padNumbers", &OptionPanel::padNumbers),
         check("includeSubfolders", &OptionPanel::includeSubfolders),
+        check("includeHidden", &OptionPanel::includeHidden),
         choice<BatchMode, &OptionPanel::batchMode, 3, BatchMode::RenameInPlace>("batchMode",
                                                                                 {L("rename"), L("copy"), L("move")}),
         text("destination", &OptionPanel::destination),

@@ -41,6 +41,7 @@ struct OptionPanel {
     QString cropAfter;  // labelled "Trim until text:"
     QString padNumbers = QStringLiteral("0");
     bool includeSubfolders = false;
+    bool includeHidden = false; // with subfolders, walk those whose name starts with "." too
     BatchMode batchMode = BatchMode::RenameInPlace;
     QString destination;
     // settings dialog

@@ -63,7 +63,7 @@ bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameC
             if (*known)
                 replaced = replaceWindowsReservedChars(newName);
         }
-        items.setNewName(i, names.store(newName), replaced);
+        items.setNewName(i, names.store(newName), replaced, builder.lastNameFault());
     }
     reporter.progress(total, total);
     return true;

@@ -43,6 +43,12 @@ struct RenameItem {
     // The Windows-reserved characters (windowsReservedBit) that the preview
     // replaced by "_" in newName because the target's file system refuses them.
     quint8 reservedReplaced = 0;
+    // Why the last preview's name cannot be used as built: kNameFine, kEmptyStem
+    // (nothing or only spaces before the extension), or 1 + the tag keyword
+    // that found no value (metadataKeywordOf). Set with newName; in the padding.
+    quint8 nameFault = 0;
+    static constexpr quint8 kNameFine = 0;
+    static constexpr quint8 kEmptyStem = 255;
 
 private:
     qint32 m_nameLength = 0; // originalName's length within fileName; beside isFolder, in its padding

@@ -40,10 +40,12 @@ public:
     QList<int> folderMoved(const QString &from, const QString &to);
     // True when an item of the list is a folder.
     bool hasFolders() const { return m_folderCount > 0; }
-    void setNewName(int index, QString newName, quint8 reservedReplaced = 0)
+    void setNewName(int index, QString newName, quint8 reservedReplaced = 0, quint8 fault = RenameItem::kNameFine)
     {
-        m_items[index].newName = std::move(newName);
-        m_items[index].reservedReplaced = reservedReplaced;
+        RenameItem &item = m_items[index];
+        item.newName = std::move(newName);
+        item.reservedReplaced = reservedReplaced;
+        item.nameFault = fault;
     }
     // Appends as is, without looking at the disk.
     void append(const RenameItem &item);

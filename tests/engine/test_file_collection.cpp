@@ -218,6 +218,33 @@ private slots:
 
     // Without facts a regular file is taken as the listing shows it; a link
     // is still looked at, and a link to a folder still left out.
+    // Hidden folders (a repository, a thumbnail cache) are walked only on
+    // request; hidden files of a listed folder are taken either way.
+    void hiddenFoldersOnlyOnRequest()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.path();
+        QVERIFY(QDir().mkpath(root + "/.git/objects/ab"));
+        QVERIFY(QDir().mkpath(root + "/photos/.thumbnails"));
+        for (const char *file : {"/.git/HEAD", "/.git/objects/ab/cdef", "/.hidden", "/a.jpg", "/photos/b.jpg",
+                                 "/photos/.thumbnails/b.png"})
+            touch(root + file);
+        FolderListing listing(true);
+        auto relative = [&](const QStringList &paths) {
+            QStringList out;
+            for (const QString &p : paths)
+                out << p.mid(root.size() + 1);
+            return out;
+        };
+        QCOMPARE(relative(listFolderFiles(root, listing, nullptr)), (QStringList{".hidden", "a.jpg", "photos/b.jpg"}));
+        listing.includeHidden = true;
+        QCOMPARE(relative(listFolderFiles(root, listing, nullptr)),
+                 (QStringList{".hidden", "a.jpg", ".git/HEAD", ".git/objects/ab/cdef", "photos/b.jpg",
+                              "photos/.thumbnails/b.png"}));
+        // A hidden folder given by name is listed: it was asked for.
+        QCOMPARE(relative(listFolderFiles(root + "/.git", FolderListing(false), nullptr)), QStringList{".git/HEAD"});
+    }
+
     void addFolderWithoutFacts()
     {
         QTemporaryDir tmp;

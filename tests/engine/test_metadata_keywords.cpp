@@ -341,6 +341,23 @@ private slots:
                  QString("AC_DC - What? Now.mp3"));
     }
 
+    // A keyword without a value in the file is named, so the row is never
+    // renamed to what is left (" - .mp3"); a folder has no tags to miss.
+    void missingValueIsNamed()
+    {
+        const QString tagged = audio("tagged.mp3", silentMp3(), {{"ARTIST", "Nina"}});
+        int missing = -1;
+        QCOMPARE(expandMetadataKeywords("{artist} - {title}", tagged, m_context, &missing), QString("Nina - "));
+        QCOMPARE(metadataKeywordOf(missing), QString("{title}"));
+        QCOMPARE(expandMetadataKeywords("{artist}", tagged, m_context, &missing), QString("Nina"));
+        QCOMPARE(missing, 0);
+        QVERIFY(writeBytes(path("plain.jpg"), "not a photo"));
+        QCOMPARE(expandMetadataKeywords("{taken:yyyymmdd}_x", path("plain.jpg"), m_context, &missing), QString("_x"));
+        QCOMPARE(metadataKeywordOf(missing), QString("{taken}"));
+        QCOMPARE(expandMetadataKeywords("{artist}", QString(), m_context, &missing), QString());
+        QCOMPARE(missing, 0);
+    }
+
     // Damaged, truncated and foreign files give empty text, quietly.
     void damagedFiles()
     {

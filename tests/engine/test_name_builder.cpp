@@ -365,6 +365,37 @@ private slots:
         QCOMPARE(items.at(0).newName, QStringLiteral("0000000016_a.png"));
     }
 
+    // A name of nothing but its extension, or spaces before it, is marked, so
+    // the row is never renamed; a name typed to start with "." is a name.
+    void emptyStemIsMarked_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("empty");
+        // clang-format off
+        QTest::newRow("extension only") << "/d/IMG_1.HEIC" << "" << true;
+        QTest::newRow("spaces only") << "/d/IMG_1.HEIC" << "  " << true;
+        QTest::newRow("nothing at all") << "/d/notes" << "" << true;
+        QTest::newRow("typed dot name") << "/d/IMG_1.HEIC" << ".{name}" << false;
+        QTest::newRow("typed dot name without extension") << "/d/notes" << ".config" << false;
+        QTest::newRow("dot file left as it is") << "/d/.profile" << "{name}" << false;
+        QTest::newRow("ordinary") << "/d/a.txt" << "x{name}" << false;
+        // clang-format on
+    }
+    void emptyStemIsMarked()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, pattern);
+        QFETCH(bool, empty);
+        RenameItemList items;
+        items.append(itemAt(path));
+        OptionPanel options;
+        options.pattern = pattern;
+        RecordingReporter reporter;
+        QVERIFY(buildPreview(items, options, pinnedContext(), {}, reporter));
+        QCOMPARE(items.at(0).nameFault, empty ? RenameItem::kEmptyStem : RenameItem::kNameFine);
+    }
+
     void previewOfEmptyList()
     {
         RenameItemList items;
