@@ -34,6 +34,9 @@ QString failureListPath(const QString &appDataFolder);
 //   world.logPath();                  // "<tmp>/Quenzel/Morvane/last_rename.csv"
 struct BatchEnvironment {
     OnError onError = OnError::Stop;
+    // Rows whose new name cannot be used (empty, no value, too long) are left
+    // out instead of stopping the batch: the user saw them and went on.
+    bool leaveUnusableRows = false;
     QString appDataFolder;          // per-user data root; empty: appDataFolder()
     std::function<QDateTime()> now; // clock for touchModifiedNow; empty: the system clock
     SystemCalls *sys = nullptr;     // null: the real system calls

@@ -145,9 +145,15 @@ void BatchRun::run()
         m_reporter.error(batchText::relativeDestination(m_destination));
         return;
     }
-    // Every check that could stop the batch midway runs before the first file moves.
-    if (!preflightNames(m_items, m_options)) {
+    // Every check that could stop the batch midway runs before the first file
+    // moves, and every clash is settled as the preview showed it.
+    const PreviewCheck check = checkPreview(m_items, m_options);
+    if (check.count(RowStatus::NotBuilt) > 0) {
         m_reporter.warning(batchText::buildPreviewFirst());
+        return;
+    }
+    if (check.count(RowAction::LeftOut) > 0 && m_env.onError == OnError::Stop && !m_env.leaveUnusableRows) {
+        stop(FileError(unusableRowsText(m_items, check, true)));
         return;
     }
     if (m_mode != BatchMode::RenameInPlace && !m_ops.folderExists(m_destination)) {
@@ -164,8 +170,30 @@ void BatchRun::run()
         }
     }
 
+    std::vector<bool> leave(size_t(m_items.count()), false);
+    for (int i = 0; i < m_items.count(); ++i) {
+        switch (check.rows.at(i).action) {
+        case RowAction::Numbered:
+            m_items.setNewName(i, check.numberedName(i), m_items.at(i).reservedReplaced, m_items.at(i).nameFault);
+            if (m_env.itemUpdated)
+                m_env.itemUpdated(i);
+            break;
+        case RowAction::Skipped:
+            ++m_outcome.clashes;
+            leave[size_t(i)] = true;
+            break;
+        case RowAction::LeftOut:
+            leave[size_t(i)] = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (check.count(RowAction::LeftOut) > 0)
+        m_leftOut = unusableRowLines(m_items, check);
+
     FolderNames::forgetKept();
-    const QList<MoveStep> steps = planMoves(m_items, m_mode, m_destination);
+    const QList<MoveStep> steps = planMoves(m_items, m_mode, m_destination, &leave);
     const int count = int(steps.size());
     for (int i = 0; i < count; ++i) {
         if (m_env.cancelRequested()) {
@@ -224,6 +252,11 @@ void BatchRun::stop(const FileError &error)
 void BatchRun::report()
 {
     const QString listPath = m_env.failureListPath();
+    // Rows left out for a name that cannot be used count as not done.
+    for (const QString &line : std::as_const(m_leftOut)) {
+        const qsizetype colon = line.lastIndexOf(QStringLiteral(": "));
+        m_outcome.failures.append({line.left(colon), QString(), line.mid(colon + 2)});
+    }
     const QList<BatchFailure> &failures = m_outcome.failures;
     if (m_cancelled) {
         writeFailureList(listPath);

@@ -167,6 +167,7 @@ private:
     // Rows whose file waits under a temporary name, with that path.
     QHash<int, QString> m_parked;
     unsigned m_parkCount = 0;
+    QStringList m_leftOut; // "path: reason" of the rows whose name cannot be used
 };
 
 } // namespace morvane

@@ -25,19 +25,27 @@ quint64 pathHash(quint64 hash, QStringView text)
 
 } // namespace
 
-QList<MoveStep> planMoves(const RenameItemList &items, BatchMode mode, const QString &destination)
+QList<MoveStep> planMoves(const RenameItemList &items, BatchMode mode, const QString &destination,
+                          const std::vector<bool> *leave)
 {
     const int count = items.count();
+    auto left = [leave](int i) { return leave && (*leave)[size_t(i)]; };
     QList<MoveStep> steps;
     steps.reserve(count);
     if (mode == BatchMode::CopyToFolder) {
-        for (int i = 0; i < count; ++i)
-            steps.append(MoveStep{i});
+        for (int i = 0; i < count; ++i) {
+            if (!left(i))
+                steps.append(MoveStep{i});
+        }
         return steps;
     }
     // Rows in the order they are taken: a folder's rows below it before the folder.
-    QList<int> rows(count);
-    std::iota(rows.begin(), rows.end(), 0);
+    QList<int> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (!left(i))
+            rows.append(i);
+    }
     if (items.hasFolders()) {
         QList<int> depth(count);
         for (int i = 0; i < count; ++i)
@@ -82,7 +90,8 @@ QList<MoveStep> planMoves(const RenameItemList &items, BatchMode mode, const QSt
     auto slotOf = [shift](quint64 hash) { return size_t((hash * 0x9E3779B97F4A7C15ULL) >> shift); };
     for (int i = 0; i < count; ++i) {
         const quint64 hash = sourceHashes[size_t(i)];
-        if (hash == targetHashes[size_t(i)] && targetOf(items.at(i)) == absolutePath(items.at(i).originalPath()))
+        if (left(i)
+            || (hash == targetHashes[size_t(i)] && targetOf(items.at(i)) == absolutePath(items.at(i).originalPath())))
             continue;
         size_t slot = slotOf(hash);
         while (table[slot] >= 0)
@@ -106,6 +115,8 @@ QList<MoveStep> planMoves(const RenameItemList &items, BatchMode mode, const QSt
     std::vector<int> blocker(size_t(count), -1);
     bool anyBlocked = false;
     for (int i = 0; i < count; ++i) {
+        if (left(i))
+            continue;
         const int j = sourceRowAt(i);
         if (j != i && j >= 0) {
             blocker[size_t(i)] = j;

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <vector>
+
 namespace morvane {
 
 // One step of a batch: place a row's file at its new name, or first park it
@@ -25,6 +27,8 @@ struct MoveStep {
 //
 //   rows a.txt -> b.txt, b.txt -> a.txt:  Park 0, Place 1, Place 0
 //   rows 1 -> 2, 2 -> 3:                  Place 1, Place 0
-QList<MoveStep> planMoves(const RenameItemList &items, BatchMode mode, const QString &destination);
+// Rows marked in leave take no step and keep their files where they are.
+QList<MoveStep> planMoves(const RenameItemList &items, BatchMode mode, const QString &destination,
+                          const std::vector<bool> *leave = nullptr);
 
 } // namespace morvane

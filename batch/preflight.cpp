@@ -1,14 +1,17 @@
 #include "batch/preflight.h"
 
+#include "batch/batch_texts.h"
 #include "batch/file_operations.h"
 #include "batch/folder_names.h"
 #include "batch/name_table.h"
 #include "batch/name_spelling.h"
 #include "engine/morvane_error.h"
 #include "engine/name_forms.h"
+#include "engine/metadata_keywords.h"
 #include "engine/paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QSet>
 
@@ -197,8 +200,27 @@ private:
 void countRows(PreviewCheck &check)
 {
     check.counts.fill(0);
-    for (const RowCheck &row : check.rows)
+    check.actionCounts.fill(0);
+    for (const RowCheck &row : check.rows) {
         ++check.counts[size_t(row.status)];
+        ++check.actionCounts[size_t(row.action)];
+    }
+}
+
+// Where the batch would leave things as they are: the action of a row the
+// check did not resolve (no existence test).
+RowAction plainAction(RowStatus status)
+{
+    switch (status) {
+    case RowStatus::Ready:
+    case RowStatus::Unchanged:
+        return RowAction::Lands;
+    case RowStatus::Duplicate:
+    case RowStatus::Exists:
+        return RowAction::Skipped;
+    default:
+        return RowAction::LeftOut;
+    }
 }
 
 // Looks at the disk for the targets no row of the batch accounts for.
@@ -276,8 +298,9 @@ namespace {
 class PreviewChecker {
 public:
     PreviewChecker(const RenameItemList &items, const OptionPanel &options)
-        : m_items(items), m_mode(options.batchMode), m_destination(trimControl(options.destination)),
-          m_moving(m_mode != BatchMode::CopyToFolder), m_count(items.count()), m_rows(size_t(m_count))
+        : m_items(items), m_mode(options.batchMode), m_conflict(options.conflict),
+          m_destination(trimControl(options.destination)), m_moving(m_mode != BatchMode::CopyToFolder),
+          m_count(items.count()), m_rows(size_t(m_count))
     {
         m_check.rows.reserve(m_count); // exactly: resize alone rounds the room up
         m_check.rows.resize(m_count);
@@ -306,6 +329,12 @@ public:
                 testExistence(folder, m_check, m_items, [this](int row) { return m_rows[size_t(row)].targetHash; });
             });
         findNormalFormTwins(existence);
+        if (existence == ExistenceTest::Yes) {
+            resolve();
+        } else {
+            for (RowCheck &row : m_check.rows)
+                row.action = plainAction(row.status);
+        }
         countRows(m_check);
         return std::move(m_check);
     }
@@ -347,7 +376,7 @@ private:
                 targetFolder = nullptr;
             }
             if (item.newName.isEmpty()) {
-                row.status = RowStatus::Empty;
+                row.status = item.nameFault == RenameItem::kNameFine ? RowStatus::NotBuilt : RowStatus::Empty;
             } else {
                 if (!targetFolder) {
                     targetFolder = &m_folders.at(lastTargetFolder, sourceName);
@@ -362,6 +391,12 @@ private:
                 r.targetHash = NameTable::hashOf(item.newName, &bytes);
                 if (isTooLong(bytes, targetFolder->encoded.size(), targetFolder->limits))
                     row.status = RowStatus::TooLong;
+                else if (item.nameFault == RenameItem::kEmptyStem)
+                    row.status = RowStatus::Empty;
+                else if (item.nameFault != RenameItem::kNameFine) {
+                    row.status = RowStatus::NoValue;
+                    row.missing = item.nameFault;
+                }
             }
         }
     }
@@ -374,8 +409,7 @@ private:
             if (i + kAhead < m_count && m_rows[size_t(i + kAhead)].folder)
                 folderOf(m_rows[size_t(i + kAhead)])->names.prefetch(m_rows[size_t(i + kAhead)].targetHash);
             Row &r = m_rows[size_t(i)];
-            const RowStatus status = m_rowChecks[i].status;
-            if (status == RowStatus::Empty || status == RowStatus::TooLong)
+            if (isUnusable(m_rowChecks[i].status))
                 continue;
             const QString &name = m_items.at(i).newName;
             TargetFolder &folder = *folderOf(r);
@@ -400,7 +434,7 @@ private:
         RowCheck &row = m_rowChecks[i];
         RowCheck &first = m_rowChecks[slot.target];
         // A row that keeps its name stays what it is; the other row names it.
-        if (first.status != RowStatus::TooLong && first.status != RowStatus::Unchanged) {
+        if (first.status != RowStatus::Unchanged) {
             first.status = RowStatus::Duplicate;
             if (first.otherRow < 0)
                 first.otherRow = i;
@@ -420,7 +454,8 @@ private:
             if (run < m_sourceRuns.size() && m_sourceRuns[run].firstRow == i)
                 lastFolder = m_folders.find(*m_sourceRuns[run++].key);
             const Row &r = m_rows[size_t(i)];
-            if (m_rowChecks[i].status == RowStatus::Unchanged)
+            // A row that keeps its name, or whose name cannot be used, leaves its file where it is.
+            if (m_rowChecks[i].status == RowStatus::Unchanged || isUnusable(m_rowChecks[i].status))
                 continue;
             TargetFolder *folder = m_mode == BatchMode::RenameInPlace && r.folder ? folderOf(r) : lastFolder;
             if (!folder)
@@ -440,13 +475,22 @@ private:
     {
         for (int i = 0; i < m_count; ++i) {
             const Row &r = m_rows[size_t(i)];
-            if (m_rowChecks[i].status != RowStatus::Ready)
+            RowCheck &row = m_rowChecks[i];
+            if (row.status == RowStatus::Duplicate && row.otherRow > i) {
+                // The first row of a name several rows get: it keeps the name where that is free.
+                const int source = folderOf(r)->slotList[size_t(r.slot)].source;
+                m_holders.insert(i, source != i ? source : -1);
+                continue;
+            }
+            if (row.status != RowStatus::Ready)
                 continue;
             // Another row's file, which moves away first, or the row's own
             // file under another spelling (a case-only rename).
             TargetFolder *folder = folderOf(r);
-            if (folder->slotList[size_t(r.slot)].source >= 0)
+            if (const int source = folder->slotList[size_t(r.slot)].source; source >= 0) {
+                row.otherRow = source != i ? source : -1; // the row whose file must go first
                 continue;
+            }
             if (existence != ExistenceTest::Yes)
                 continue;
             if (folder->toTest.empty()) // at most one row a target: no growing by doubling
@@ -481,6 +525,7 @@ private:
             if (firstRow.status == RowStatus::Ready) {
                 firstRow.status = RowStatus::Duplicate;
                 firstRow.otherRow = i;
+                m_holders.insert(*first, -1); // it keeps the name where nothing stands there
             }
             if (row.status == RowStatus::Ready) {
                 row.status = RowStatus::Duplicate;
@@ -528,8 +573,170 @@ private:
         return false;
     }
 
+    // What the batch will do with each row, as it will do it.
+    void resolve()
+    {
+        bool clashes = false;
+        for (int i = 0; i < m_count; ++i) {
+            RowCheck &row = m_rowChecks[i];
+            switch (row.status) {
+            case RowStatus::Ready:
+            case RowStatus::Unchanged:
+                row.action = RowAction::Lands;
+                break;
+            case RowStatus::Exists:
+                clash(i, true);
+                clashes = true;
+                break;
+            case RowStatus::Duplicate:
+                if (const auto holder = m_holders.constFind(i); holder != m_holders.cend()) {
+                    const bool taken =
+                        holder.value() < 0 && entryAt(*folderOf(m_rows[size_t(i)]), m_items.at(i).newName);
+                    if (taken)
+                        clash(i, true);
+                    else
+                        row.action = RowAction::Lands;
+                } else {
+                    clash(i, false);
+                }
+                clashes = true;
+                break;
+            default:
+                row.action = RowAction::LeftOut;
+                break;
+            }
+        }
+        // A row whose file stays (left out, skipped) keeps its name taken: a
+        // row waiting for it to move away clashes after all. Numbered names
+        // can be too long, which leaves another file where it is: until settled.
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int i = 0; i < m_count; ++i) {
+                RowCheck &row = m_rowChecks[i];
+                if (row.action != RowAction::Lands || row.status == RowStatus::Unchanged)
+                    continue;
+                const int source = row.status == RowStatus::Ready ? row.otherRow : m_holders.value(i, -1);
+                if (source < 0 || !staysPut(source))
+                    continue;
+                if (row.status == RowStatus::Ready) {
+                    row.status = RowStatus::Duplicate;
+                    row.otherRow = source;
+                }
+                clash(i, false);
+                changed = clashes = true;
+            }
+            if (clashes && numberRows())
+                changed = true;
+        }
+    }
+
+    bool staysPut(int row) const
+    {
+        const RowAction action = m_rowChecks[row].action;
+        return action == RowAction::Skipped || action == RowAction::LeftOut;
+    }
+
+    // The conflict mode's answer; outside: what stands there is no file of the batch.
+    void clash(int i, bool outside)
+    {
+        RowCheck &row = m_rowChecks[i];
+        switch (m_conflict) {
+        case ConflictMode::Skip:
+            row.action = RowAction::Skipped;
+            break;
+        case ConflictMode::Overwrite:
+            // The batch never replaces a folder nor a file of its own: those are numbered.
+            row.action = outside && !m_items.at(i).isFolder && !holdsBatchFileOrFolder(i) ? RowAction::Overwrites
+                                                                                          : RowAction::Numbered;
+            break;
+        default:
+            row.action = RowAction::Numbered;
+            break;
+        }
+    }
+
+    bool entryAt(const TargetFolder &folder, const QString &name, struct stat *found = nullptr) const
+    {
+        struct stat st;
+        const QByteArray path = folder.encoded + (folder.encoded.endsWith('/') ? "" : "/") + name.toUtf8();
+        return ::lstat(path.constData(), found ? found : &st) == 0;
+    }
+
+    // A copy finds its sources at their names, and a folder is never replaced.
+    bool holdsBatchFileOrFolder(int i)
+    {
+        const TargetFolder &folder = *folderOf(m_rows[size_t(i)]);
+        struct stat st;
+        if (entryAt(folder, m_items.at(i).newName, &st) && S_ISDIR(st.st_mode))
+            return true;
+        return takenNames(folder).contains(nameKey(folder, m_items.at(i).newName));
+    }
+
+    static QString nameKey(const TargetFolder &folder, const QString &name)
+    {
+        return folder.folds ? name.toCaseFolded() : name;
+    }
+
+    // The names in a folder that a numbered name must not take: every target
+    // of the batch there, and every file of the batch there now.
+    QSet<QString> &takenNames(const TargetFolder &folder)
+    {
+        auto it = m_taken.find(&folder);
+        if (it != m_taken.end())
+            return it.value();
+        QSet<QString> &names = m_taken[&folder];
+        for (int i = 0; i < m_count; ++i) {
+            if (folderOf(m_rows[size_t(i)]) == &folder)
+                names.insert(nameKey(folder, m_items.at(i).newName));
+        }
+        const QString path = QString::fromUtf8(folder.encoded);
+        for (size_t k = 0; k < m_sourceRuns.size(); ++k) {
+            if (*m_sourceRuns[k].key != path)
+                continue;
+            const int end = k + 1 < m_sourceRuns.size() ? m_sourceRuns[k + 1].firstRow : m_count;
+            for (int i = m_sourceRuns[k].firstRow; i < end; ++i)
+                names.insert(nameKey(folder, m_items.at(i).fileName()));
+        }
+        return names;
+    }
+
+    // Gives each row to be numbered its name, in list order, as " (n)" before
+    // the extension at the first n free in the batch and on disk. True when a
+    // name came out too long (that row is left out).
+    bool numberRows()
+    {
+        bool leftOut = false;
+        for (int i = 0; i < m_count; ++i) {
+            RowCheck &row = m_rowChecks[i];
+            if (row.action != RowAction::Numbered || m_check.numbered.contains(i))
+                continue;
+            const RenameItem &item = m_items.at(i);
+            const TargetFolder &folder = *folderOf(m_rows[size_t(i)]);
+            QSet<QString> &taken = takenNames(folder);
+            const qsizetype dot = item.isFolder ? -1 : item.newName.lastIndexOf(u'.');
+            const QStringView base = dot >= 0 ? QStringView(item.newName).first(dot) : QStringView(item.newName);
+            const QStringView ext = dot >= 0 ? QStringView(item.newName).sliced(dot) : QStringView();
+            QString candidate;
+            for (qint64 n = 1;; ++n) {
+                candidate = base.toString() + QStringLiteral(" (") + QString::number(n) + u')';
+                candidate += ext;
+                if (!taken.contains(nameKey(folder, candidate)) && !entryAt(folder, candidate))
+                    break;
+            }
+            taken.insert(nameKey(folder, candidate));
+            m_check.numbered.insert(i, candidate);
+            if (isTooLong(NameTable::utf8SizeOf(candidate), folder.encoded.size(), folder.limits)) {
+                row.status = RowStatus::TooLong;
+                row.action = RowAction::LeftOut;
+                leftOut = true;
+            }
+        }
+        return leftOut;
+    }
+
     const RenameItemList &m_items;
     const BatchMode m_mode;
+    const ConflictMode m_conflict;
     const QString m_destination;
     const bool m_moving;
     const int m_count;
@@ -540,6 +747,8 @@ private:
     FolderTable m_folders;
     PreviewCheck m_check;
     RowCheck *m_rowChecks = nullptr;
+    QHash<int, int> m_holders; // the first row of each shared name -> the row whose file has it now, or -1
+    QHash<const TargetFolder *, QSet<QString>> m_taken;
 };
 
 } // namespace
@@ -549,7 +758,9 @@ PreviewCheck checkPreview(const RenameItemList &items, const OptionPanel &option
     return PreviewChecker(items, options).run(existence);
 }
 
-QString rowStatusText(const RowCheck &check)
+namespace {
+
+QString statusText(const RowCheck &check)
 {
     switch (check.status) {
     case RowStatus::Ready:
@@ -564,78 +775,158 @@ QString rowStatusText(const RowCheck &check)
         return QCoreApplication::translate("Batch", "Name too long for the file system");
     case RowStatus::Empty:
         return QCoreApplication::translate("Batch", "Empty name");
+    case RowStatus::NoValue: {
+        const QString keyword = metadataKeywordOf(check.missing);
+        if (keyword == u"{taken}")
+            return QCoreApplication::translate("Batch", "No date taken");
+        return QCoreApplication::translate("Batch", "No value for %1").arg(keyword);
+    }
     case RowStatus::NotBuilt:
         return QCoreApplication::translate("Batch", "No preview yet");
     }
     return QString();
 }
 
+} // namespace
+
+QString rowStatusText(const PreviewCheck &check, int row)
+{
+    const RowCheck &rowCheck = check.rows.at(row);
+    const QString status = statusText(rowCheck);
+    switch (rowCheck.action) {
+    case RowAction::Lands:
+        if (rowCheck.status == RowStatus::Duplicate)
+            return QCoreApplication::translate("Batch", "Ready (row %1 has the same new name)")
+                .arg(rowCheck.otherRow + 1);
+        return status;
+    case RowAction::Numbered:
+        return QCoreApplication::translate("Batch", "Will be named %1 (%2)").arg(check.numberedName(row), status);
+    case RowAction::Skipped:
+        return QCoreApplication::translate("Batch", "Skipped: %1").arg(status);
+    case RowAction::Overwrites:
+        return QCoreApplication::translate("Batch", "Overwrites the file there");
+    case RowAction::LeftOut:
+        if (rowCheck.status == RowStatus::NotBuilt)
+            return status;
+        return QCoreApplication::translate("Batch", "Left out: %1").arg(status);
+    }
+    return status;
+}
+
+namespace {
+
+// The kinds of unusable name with their counts: "2 empty, 1 without a value".
+QStringList unusableCounts(const PreviewCheck &check)
+{
+    QStringList parts;
+    if (const int n = check.count(RowStatus::Empty))
+        parts.append(QCoreApplication::translate("Batch", "%n empty", nullptr, n));
+    if (const int n = check.count(RowStatus::NoValue))
+        parts.append(QCoreApplication::translate("Batch", "%n without a value", nullptr, n));
+    if (const int n = check.count(RowStatus::TooLong))
+        parts.append(QCoreApplication::translate("Batch", "%n too long", nullptr, n));
+    if (const int n = check.count(RowStatus::NotBuilt))
+        parts.append(QCoreApplication::translate("Batch", "%n not built", nullptr, n));
+    return parts;
+}
+
+} // namespace
+
 QString rowStatusCountText(const PreviewCheck &check)
 {
     QStringList parts;
-    const int clashes = check.count(RowStatus::Duplicate) + check.count(RowStatus::Exists);
-    if (clashes > 0)
-        parts.append(QCoreApplication::translate("Batch", "%n clash(es)", nullptr, clashes));
-    if (const int n = check.count(RowStatus::TooLong))
-        parts.append(QCoreApplication::translate("Batch", "%n too long", nullptr, n));
-    if (const int n = check.count(RowStatus::Empty))
-        parts.append(QCoreApplication::translate("Batch", "%n empty", nullptr, n));
-    if (const int n = check.count(RowStatus::NotBuilt))
-        parts.append(QCoreApplication::translate("Batch", "%n not built", nullptr, n));
+    if (const int n = check.count(RowAction::Numbered))
+        parts.append(QCoreApplication::translate("Batch", "%n numbered", nullptr, n));
+    if (const int n = check.count(RowAction::Overwrites))
+        parts.append(QCoreApplication::translate("Batch", "%n overwrite(s)", nullptr, n));
+    if (const int n = check.count(RowAction::Skipped))
+        parts.append(QCoreApplication::translate("Batch", "%n skipped", nullptr, n));
+    parts.append(unusableCounts(check));
     if (const int n = check.count(RowStatus::Unchanged))
         parts.append(QCoreApplication::translate("Batch", "%n unchanged", nullptr, n));
-    if (const int n = check.count(RowStatus::Ready))
+    if (const int n = check.count(RowAction::Lands) - check.count(RowStatus::Unchanged))
         parts.append(QCoreApplication::translate("Batch", "%n ready", nullptr, n));
     return parts.join(QStringLiteral(", "));
 }
 
-bool preflightNames(const RenameItemList &items, const OptionPanel &options)
+QString finalName(const RenameItemList &items, const PreviewCheck &check, int row)
 {
-    for (const RenameItem &item : items.items()) {
-        if (item.newName.isEmpty())
-            return false;
+    const RenameItem &item = items.at(row);
+    if (row >= check.rows.size())
+        return item.newName;
+    switch (check.rows.at(row).action) {
+    case RowAction::Numbered:
+        return check.numberedName(row);
+    case RowAction::Skipped:
+    case RowAction::LeftOut:
+        return item.fileName();
+    default:
+        return item.newName;
     }
-    // Only names too long for their folder stop a batch before it starts (the
-    // batch settles clashes itself): one pass over the names, no tables.
-    const QString destination = trimControl(options.destination);
-    QList<int> tooLong;
-    QString lastFolder;
-    QByteArray target;
-    NameLimits limits;
-    for (int i = 0; i < items.count(); ++i) {
-        const RenameItem &item = items.at(i);
-        if (i == 0 || (options.batchMode == BatchMode::RenameInPlace && !isSameText(item.folder(), lastFolder))) {
-            lastFolder = item.folder();
-            target = targetFolder(item, options.batchMode, destination).toUtf8();
-            limits = nameLimitsOf(nearestExisting(target));
-        }
-        if (isTooLong(NameTable::utf8SizeOf(item.newName), target.size(), limits))
-            tooLong.append(i);
+}
+
+QString batchStartRefusal(const RenameItemList &items, const OptionPanel &options)
+{
+    if (options.batchMode == BatchMode::RenameInPlace)
+        return QString();
+    if (items.hasFolders()) {
+        int folders = 0;
+        for (const RenameItem &item : items.items())
+            folders += item.isFolder ? 1 : 0;
+        return batchText::foldersOnlyInPlace(folders);
     }
-    if (tooLong.isEmpty())
-        return true;
+    const QString destination = destinationFolder(options.destination, QDir::homePath());
+    if (destination.isEmpty())
+        return batchText::selectDestination();
+    // A relative folder would land below whatever folder the program started in.
+    if (!destination.startsWith(u'/'))
+        return batchText::relativeDestination(destination);
+    return QString();
+}
+
+QStringList unusableRowLines(const RenameItemList &items, const PreviewCheck &check)
+{
     QStringList lines;
-    for (const int i : std::as_const(tooLong)) {
-        if (lines.size() == kRowsNamed)
-            break;
-        lines.append(QCoreApplication::translate("Batch", "row %1: %2 (%3 bytes)")
-                         .arg(QString::number(i + 1), items.at(i).originalPath(),
-                              QString::number(NameTable::utf8SizeOf(items.at(i).newName))));
+    for (int i = 0; i < check.rows.size(); ++i) {
+        if (isUnusable(check.rows.at(i).status))
+            lines.append(items.at(i).originalPath() + QStringLiteral(": ") + statusText(check.rows.at(i)));
     }
-    const int total = int(tooLong.size());
+    return lines;
+}
+
+QString unusableRowsText(const RenameItemList &items, const PreviewCheck &check, bool nothingRenamed)
+{
+    QStringList lines;
+    int total = 0;
+    for (int i = 0; i < check.rows.size(); ++i) {
+        const RowCheck &row = check.rows.at(i);
+        if (!isUnusable(row.status))
+            continue;
+        ++total;
+        if (lines.size() == kRowsNamed)
+            continue;
+        QString line = QCoreApplication::translate("Batch", "row %1: %2: %3")
+                           .arg(QString::number(i + 1), items.at(i).originalPath(), statusText(row));
+        if (row.status == RowStatus::TooLong) {
+            const QString name = check.numbered.value(i, items.at(i).newName);
+            line += QCoreApplication::translate("Batch", " (%1 bytes)").arg(NameTable::utf8SizeOf(name));
+        }
+        lines.append(line);
+    }
     if (total > lines.size())
         lines.append(QCoreApplication::translate("Batch", "... and %n more", nullptr, total - int(lines.size())));
-    throw MorvaneError(
-        QCoreApplication::translate(
-            "Batch", "%n new name(s) are too long for the file system of their folder; nothing was renamed:", nullptr,
-            total)
-        + u'\n' + lines.join(u'\n'));
+    const QString head = nothingRenamed
+        ? QCoreApplication::translate("Batch", "%n new name(s) cannot be used; nothing was renamed:", nullptr, total)
+        : QCoreApplication::translate(
+            "Batch", "%n file(s) were left out because their new name cannot be used:", nullptr, total);
+    return head + u'\n' + lines.join(u'\n');
 }
 
 QString batchConfirmationText(const PreviewCheck &check, const OptionPanel &options)
 {
     QString text = QCoreApplication::translate("Batch", "Proceed to rename files as shown in the preview?");
-    const int changed = int(check.rows.size()) - check.count(RowStatus::Unchanged);
+    const int changed = check.count(RowAction::Lands) - check.count(RowStatus::Unchanged)
+        + check.count(RowAction::Numbered) + check.count(RowAction::Overwrites);
     QStringList lines;
     switch (options.batchMode) {
     case BatchMode::RenameInPlace:
@@ -648,29 +939,19 @@ QString batchConfirmationText(const PreviewCheck &check, const OptionPanel &opti
         lines.append(QCoreApplication::translate("Batch", "%n file(s) will be moved.", nullptr, changed));
         break;
     }
+    if (const int n = check.count(RowAction::Numbered))
+        lines.append(
+            QCoreApplication::translate("Batch", "%n of them get a number, their name being taken.", nullptr, n));
+    if (const int n = check.count(RowAction::Overwrites))
+        lines.append(QCoreApplication::translate("Batch", "%n of them replace the file of that name.", nullptr, n));
     if (const int n = check.count(RowStatus::Unchanged))
         lines.append(QCoreApplication::translate("Batch", "%n file(s) keep their name.", nullptr, n));
-    int clashes = check.count(RowStatus::Exists);
-    for (int i = 0; i < check.rows.size(); ++i) {
-        const RowCheck &row = check.rows.at(i);
-        if (row.status == RowStatus::Duplicate && row.otherRow < i)
-            ++clashes;
-    }
-    if (clashes > 0) {
-        switch (options.conflict) {
-        case ConflictMode::Skip:
-            lines.append(QCoreApplication::translate("Batch", "%n clash(es) will be skipped.", nullptr, clashes));
-            break;
-        case ConflictMode::Overwrite:
-            lines.append(QCoreApplication::translate(
-                "Batch", "%n clash(es) will replace the file there (files of this batch are numbered instead).",
-                nullptr, clashes));
-            break;
-        case ConflictMode::AutoNumber:
-            lines.append(QCoreApplication::translate("Batch", "%n clash(es) will get a number.", nullptr, clashes));
-            break;
-        }
-    }
+    if (const int n = check.count(RowAction::Skipped))
+        lines.append(
+            QCoreApplication::translate("Batch", "%n file(s) are skipped, their name being taken.", nullptr, n));
+    if (const int n = check.count(RowAction::LeftOut))
+        lines.append(QCoreApplication::translate("Batch", "%n file(s) are left out: %1.", nullptr, n)
+                         .arg(unusableCounts(check).join(QStringLiteral(", "))));
     return text + QStringLiteral("\n\n") + lines.join(u'\n');
 }
 

@@ -8,6 +8,7 @@
 #include "engine/name_builder.h"
 #include "engine/option_fields.h"
 #include "engine/paths.h"
+#include "engine/pattern_check.h"
 #include "presets/preset_reader.h"
 #include "engine/preview.h"
 #include "batch/preflight.h"
@@ -119,11 +120,11 @@ void applyOptions(const CommandLineRequest &r, bool keepAbsent, OptionPanel &o)
 
 } // namespace
 
-QString previewProblemLine(int row, const RenameItem &item, const RowCheck &check)
+QString previewProblemLine(int row, const RenameItem &item, const PreviewCheck &check)
 {
     return QStringLiteral("row %1\t%2\t%3\t%4")
         .arg(QString::number(row + 1), escapedForConsole(item.originalPath()), escapedForConsole(item.newName),
-             rowStatusText(check));
+             rowStatusText(check, row));
 }
 
 QString escapedForConsole(const QString &text)
@@ -154,8 +155,9 @@ QString escapedForConsole(const QString &text)
 void addArgumentPaths(const QStringList &paths, CommandLineContext &context, const FileMask &mask,
                       const std::function<void(const QString &)> &notice, bool readFacts)
 {
-    QStringList skipped, unreadable;
+    QStringList skipped, unreadable, notFiles;
     FolderListing listing(context.options.includeSubfolders);
+    listing.includeHidden = context.options.includeHidden;
     listing.mask = mask;
     listing.folderItems = context.folderItems;
     listing.readFacts = readFacts;
@@ -169,12 +171,22 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
             // Not missing, yet not added: a folder on the way cannot be searched.
             if (::stat(QFile::encodeName(absolute).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
                 unreadable.append(absolute + QStringLiteral(": ") + systemErrorText(errno));
+            else if (::lstat(QFile::encodeName(absolute).constData(), &st) == 0)
+                notFiles.append(absolute); // a broken link, a FIFO, a device
         }
     }
-    if (!skipped.isEmpty() && notice)
-        notice(QCoreApplication::translate(
-                   "CommandLine", "These files were left out because their names are not valid UTF-8 text:\n%1")
-                   .arg(skipped.join(QLatin1Char('\n'))));
+    Q_UNUSED(notice);
+    // Files named but left out: the run tells them as a warning, so it ends with status 1.
+    if (!skipped.isEmpty())
+        context.reporter.warning(
+            QCoreApplication::translate("CommandLine",
+                                        "These files were left out because their names are not valid UTF-8 text:\n%1")
+                .arg(skipped.join(QLatin1Char('\n'))));
+    if (!notFiles.isEmpty())
+        context.reporter.warning(
+            QCoreApplication::translate(
+                "CommandLine", "These were left out because they are not regular files (a broken link, a FIFO):\n%1")
+                .arg(notFiles.join(QLatin1Char('\n'))));
     // A warning, so that the unattended run ends with status 1 after the files it could read.
     if (!unreadable.isEmpty())
         context.reporter.warning(
@@ -220,6 +232,11 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
     addArgumentPaths(request.paths, context, FileMask(request.mask.value_or(QString())), hooks.notice, readFacts);
     if (request.sort)
         sortItems(context.items, sortKey, request.descending);
+    // Text in braces that is no keyword stays in the names: said once, before them.
+    if (hooks.notice) {
+        for (const QString &warning : patternWarnings(context.options, context.items.count()))
+            hooks.notice(warning);
+    }
     // With no file there is nothing to execute; the preview has said so.
     if (!buildPreview(context.items, context.options, context.nameContext, context.importedNameList, context.reporter))
         return CommandLineOutcome::Ran;
@@ -238,16 +255,23 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
                                                      nullptr, names)
                              .arg(windowsReservedCharsText(replaced)));
     }
+    const bool needCheck = hooks.previewProblem || dryRun;
+    const PreviewCheck check = needCheck ? checkPreview(context.items, context.options) : PreviewCheck();
     if (hooks.previewProblem) {
-        const PreviewCheck check = checkPreview(context.items, context.options);
         for (int i = 0; check.problems() > 0 && i < check.rows.size(); ++i) {
             if (isProblem(check.rows.at(i).status))
-                hooks.previewProblem(previewProblemLine(i, context.items.at(i), check.rows.at(i)), dryRun);
+                hooks.previewProblem(previewProblemLine(i, context.items.at(i), check), dryRun);
         }
     }
     if (dryRun) {
+        // The names the run will give: numbered where it numbers, the old name where it leaves the file.
         if (hooks.dryRunPreview)
-            hooks.dryRunPreview(context.items);
+            hooks.dryRunPreview(context.items, check);
+        // The dry run fails where the run would refuse or leave files out.
+        if (const QString refusal = batchStartRefusal(context.items, context.options); !refusal.isEmpty())
+            context.reporter.error(refusal);
+        else if (check.count(RowAction::LeftOut) > 0)
+            context.reporter.warning(unusableRowsText(context.items, check, true));
         return CommandLineOutcome::Ran;
     }
     executeBatch(context.items, context.options, context.reporter, context.batchEnvironment).throwIfStopped();

@@ -431,6 +431,13 @@ CommandLineRequest parseCommandLineArgs(const QStringList &arguments)
             if (!known)
                 parsed.presetKeys.append({keyField, value.toString()});
         } else if (!option) {
+            // "/name=x" may be a path; "--name=value" is meant as an option (a file of
+            // that name is written ./--name=value or after --).
+            if (argument.startsWith(u"--") && equals > 0) {
+                parsed.faults.append(
+                    QCoreApplication::translate("CommandLine", "Unknown option --%1").arg(name.toString()));
+                continue;
+            }
             parsed.paths.append(argument);
             continue;
         } else if (option->isSwitch()) {
@@ -530,7 +537,7 @@ QString usageNotes()
                                        "name has them); find and replace match both forms alike.\n"
                                        "--counterPerFolder=true starts {counter} again in each folder.\n"
                                        "\n"
-                                       "Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.\n");
+                                       "Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.\n");
 }
 
 QString usageText()

@@ -20,7 +20,7 @@ struct CommandLineHooks {
     bool quiet = false;
     std::function<void(const QStringList &faults)> usageFault;
     std::function<void(const QString &text)> notice; // a warning that does not stop the run
-    std::function<void(const RenameItemList &items)> dryRunPreview;
+    std::function<void(const RenameItemList &items, const PreviewCheck &check)> dryRunPreview;
     // After the preview, one line per row that would not land as shown
     // (dry run: the report; real run: warnings before the batch starts).
     std::function<void(const QString &line, bool dryRun)> previewProblem;
@@ -35,7 +35,7 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
 
 // "row N<TAB>original path<TAB>new name<TAB>problem", rows counted from 1,
 // tabs, line breaks and backslashes escaped as in the dry-run listing.
-QString previewProblemLine(int row, const RenameItem &item, const RowCheck &check);
+QString previewProblemLine(int row, const RenameItem &item, const PreviewCheck &check);
 QString escapedForConsole(const QString &text);
 
 // Adds the files and folders of the arguments (folders with or without their

@@ -143,9 +143,9 @@ int runConsole(int argc, char *argv[], const std::function<void()> &prepare)
     hooks.quiet = true;
     hooks.usageFault = usageFault;
     hooks.notice = [&](const QString &text) { reporter.notice(text); };
-    hooks.dryRunPreview = [&](const RenameItemList &list) {
-        for (const RenameItem &item : list.items())
-            out.write(dryRunLine(item.originalPath(), item.newName) + QLatin1Char('\n'));
+    hooks.dryRunPreview = [&](const RenameItemList &list, const PreviewCheck &check) {
+        for (int i = 0; i < list.count(); ++i)
+            out.write(dryRunLine(list.at(i).originalPath(), finalName(list, check, i)) + QLatin1Char('\n'));
     };
 
     hooks.previewProblem = [&](const QString &line, bool dryRun) {

@@ -5,6 +5,7 @@
 #include "engine/paths.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QColor>
 #include <QIcon>
 #include <QStyle>
@@ -30,9 +31,29 @@ QColor statusColor(RowStatus status)
         return QColor(0xd9, 0x3f, 0x2f);
     case RowStatus::TooLong:
     case RowStatus::Empty:
+    case RowStatus::NoValue:
         return QColor(0xc9, 0x6a, 0x00);
     }
     return QColor();
+}
+
+QString outcomeText(FileListModel::RowOutcome outcome, BatchMode mode)
+{
+    switch (outcome) {
+    case FileListModel::RowOutcome::Done:
+        return mode == BatchMode::CopyToFolder ? FileListModel::tr("Copied")
+            : mode == BatchMode::MoveToFolder  ? FileListModel::tr("Moved")
+                                               : FileListModel::tr("Renamed");
+    case FileListModel::RowOutcome::Skipped:
+        return FileListModel::tr("Skipped: its name was taken");
+    case FileListModel::RowOutcome::LeftOut:
+        return FileListModel::tr("Left out: its new name could not be used");
+    case FileListModel::RowOutcome::NotDone:
+        return FileListModel::tr("Not renamed: the batch stopped or failed here");
+    case FileListModel::RowOutcome::None:
+        break;
+    }
+    return QString();
 }
 
 QIcon makeStatusIcon(RowStatus status)
@@ -50,6 +71,7 @@ QIcon makeStatusIcon(RowStatus status)
         return style->standardIcon(QStyle::SP_MessageBoxCritical);
     case RowStatus::TooLong:
     case RowStatus::Empty:
+    case RowStatus::NoValue:
         return style->standardIcon(QStyle::SP_MessageBoxWarning);
     }
     return QIcon();
@@ -95,9 +117,12 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
+            if (index.row() < m_outcomes.size() && m_outcomes.at(index.row()) != RowOutcome::None)
+                return outcomeText(m_outcomes.at(index.row()), m_outcomeMode);
             if (rowStatus == RowStatus::Ready && m_items.at(index.row()).reservedReplaced)
                 return reservedReplacedStatus(m_items.at(index.row()).reservedReplaced);
-            return rowStatusText(index.row() < m_checks.rows.size() ? m_checks.rows.at(index.row()) : RowCheck());
+            return index.row() < m_checks.rows.size() ? rowStatusText(m_checks, index.row())
+                                                      : QCoreApplication::translate("Batch", "No preview yet");
         case Qt::DecorationRole:
             return statusIcon(rowStatus);
         case Qt::ForegroundRole:
@@ -112,6 +137,8 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         static const QIcon folderIcon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
         return folderIcon;
     }
+    if (role == Qt::ForegroundRole && index.column() == NewNameColumn && m_stale)
+        return QColor(0x80, 0x80, 0x80);
     if (role == Qt::ForegroundRole && index.column() == NewNameColumn && isProblem(rowStatus)
         && rowStatus != RowStatus::NotBuilt)
         return statusColor(rowStatus);
@@ -144,10 +171,28 @@ RowStatus FileListModel::status(int row) const
     return row < m_checks.rows.size() ? m_checks.rows.at(row).status : RowStatus::NotBuilt;
 }
 
+void FileListModel::setOutcomes(QList<RowOutcome> outcomes, BatchMode mode)
+{
+    m_outcomes = std::move(outcomes);
+    m_outcomeMode = mode;
+    if (m_rows > 0)
+        emit dataChanged(index(0, StatusColumn), index(m_rows - 1, StatusColumn));
+}
+
+void FileListModel::setStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    if (m_rows > 0)
+        emit dataChanged(index(0, NewNameColumn), index(m_rows - 1, NewNameColumn));
+}
+
 void FileListModel::setChecks(PreviewCheck check)
 {
     m_checks = std::move(check);
     m_hasChecks = true;
+    m_outcomes = {};
     if (m_rows > 0)
         emit dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
 }
@@ -168,10 +213,15 @@ void FileListModel::refreshChecks(const PreviewCheck &check)
 void FileListModel::recount()
 {
     m_checks.counts.fill(0);
-    for (const RowCheck &row : std::as_const(m_checks.rows))
+    m_checks.actionCounts.fill(0);
+    for (const RowCheck &row : std::as_const(m_checks.rows)) {
         ++m_checks.counts[size_t(row.status)];
+        ++m_checks.actionCounts[size_t(row.action)];
+    }
     // Rows that came after the preview count as not built.
-    m_checks.counts[size_t(RowStatus::NotBuilt)] += std::max(0, m_rows - int(m_checks.rows.size()));
+    const int later = std::max(0, m_rows - int(m_checks.rows.size()));
+    m_checks.counts[size_t(RowStatus::NotBuilt)] += later;
+    m_checks.actionCounts[size_t(RowAction::LeftOut)] += later;
 }
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const

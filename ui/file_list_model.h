@@ -63,6 +63,13 @@ public:
     // Statuses computed again (after rows went): rows without a preview keep NotBuilt.
     void refreshChecks(const PreviewCheck &check);
     bool hasChecks() const { return m_hasChecks; }
+    // What a batch did to each row (RowOutcome), shown in the Status column
+    // until the next preview; mode names it ("Renamed", "Copied", "Moved").
+    enum class RowOutcome : quint8 { None, Done, Skipped, LeftOut, NotDone };
+    void setOutcomes(QList<RowOutcome> outcomes, BatchMode mode);
+    // The rules changed since the names were built: the New Name column is greyed.
+    void setStale(bool stale);
+    bool isStale() const { return m_stale; }
     RowStatus status(int row) const;
     const PreviewCheck &checks() const { return m_checks; }
 
@@ -74,6 +81,9 @@ private:
     QLocale m_locale;
     PreviewCheck m_checks; // one row per item once a preview ran
     bool m_hasChecks = false;
+    bool m_stale = false;
+    QList<RowOutcome> m_outcomes;
+    BatchMode m_outcomeMode = BatchMode::RenameInPlace;
     QTimeZone m_zone = QTimeZone::systemTimeZone();
 };
 

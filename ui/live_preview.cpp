@@ -39,6 +39,7 @@ void LivePreview::watchRows(QAbstractItemModel *model)
 
 void LivePreview::schedule()
 {
+    emit changed();
     if (m_toggle->isChecked())
         m_timer->start();
 }

@@ -39,6 +39,8 @@ public:
 
 signals:
     void due();
+    // A watched widget or the rows changed, whether the switch is on or off.
+    void changed();
 
 private:
     void switchedTo(bool on);

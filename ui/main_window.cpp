@@ -78,6 +78,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget *parent)
     m_fileAdder = new FileAdder(m_items, *m_fileModel, *m_dialogs, *this, this);
     m_ruleFiles = new RuleFiles(*m_dialogs, this);
     m_previewStatus = std::make_unique<PreviewStatus>(m_items, m_options, *m_fileList, *m_statusBar);
+    m_batchCheck = std::make_unique<PreviewCheck>();
 
     m_binding.bind({{m_commandBar->includeSubfoldersCheck(), "includeSubfolders"},
                     {m_operationPanel->batchModeCombo(), "batchMode"},
@@ -144,6 +145,11 @@ void MainWindow::watchForLivePreview()
     m_remembered.keepLivePreview(m_actions.livePreview);
     m_livePreview = new LivePreview(m_actions.livePreview, this);
     connect(m_livePreview, &LivePreview::due, this, &MainWindow::runLivePreview);
+    // Without the live rebuild a change leaves the names shown behind the rules.
+    connect(m_livePreview, &LivePreview::changed, this, [this] {
+        if (!m_actions.livePreview->isChecked())
+            m_previewStatus->markStale();
+    });
     // Every option widget of the window and of the settings dialog, and the list's rows.
     m_livePreview->watchWidgets(m_rulePanel);
     m_livePreview->watchWidgets(m_operationPanel);
@@ -161,6 +167,7 @@ void MainWindow::runLivePreview()
         previewNames();
     } catch (const MorvaneError &e) {
         m_statusBar->endProgress();
+        m_previewStatus->markStale();
         m_previewStatus->showInstead(e.message());
     }
 }
@@ -318,6 +325,7 @@ void MainWindow::addDroppedFiles(const QStringList &paths)
 FolderListing MainWindow::folderListing() const
 {
     FolderListing listing(m_options.includeSubfolders);
+    listing.includeHidden = m_options.includeHidden;
     listing.mask = FileMask(m_commandBar->folderMaskEdit()->text());
     listing.folderItems = m_actions.renameFolders->isChecked();
     return listing;
@@ -368,14 +376,24 @@ void MainWindow::renameFiles()
         information(tr("Nothing to rename. Add files and build a preview first."));
         return;
     }
-    // Rows without a preview or with names too long stop here, before the question.
-    if (!preflightNames(m_items, m_options)) {
-        warning(batchText::buildPreviewFirst());
+    // What stops the batch whatever the answer is said before the question.
+    if (const QString refusal = batchStartRefusal(m_items, m_options); !refusal.isEmpty()) {
+        warning(refusal);
         return;
     }
-    if (!confirm(batchConfirmationText(checkPreview(m_items, m_options), m_options)))
+    // Names built before the last change (or the last batch), or rows without
+    // one, are built again: the question is about the names the batch will give.
+    PreviewCheck check = checkPreview(m_items, m_options);
+    if (m_previewStatus->isStale() || check.count(RowStatus::NotBuilt) > 0) {
+        previewNames();
+        check = checkPreview(m_items, m_options);
+    }
+    if (!confirm(batchConfirmationText(check, m_options)))
         return;
-    startJob(RenameJob::batch(m_items, m_options, batchEnvironment(), this));
+    BatchEnvironment env = batchEnvironment();
+    env.leaveUnusableRows = true; // the question named them
+    *m_batchCheck = std::move(check);
+    startJob(RenameJob::batch(m_items, m_options, env, this));
 }
 
 void MainWindow::undoLastRename()
@@ -415,11 +433,12 @@ void MainWindow::finishJob(RenameJob *job)
         else if (outcome.listCleared)
             clearList();
         m_statusBar->endProgress();
+        // The rows tell what happened to them, also when the batch stopped with an error.
+        if (job->kind() == RenameJob::Kind::Batch)
+            m_previewStatus->filesRenamed(*m_batchCheck);
         job->replayMessages(*this);
         if (outcome.stopped())
             showApplicationError(*outcome.error);
-        else if (job->kind() == RenameJob::Kind::Batch)
-            m_previewStatus->filesRenamed();
     });
     job->deleteLater();
     emit jobFinished();

@@ -26,6 +26,7 @@ class LivePreview;
 class OperationPanel;
 class RenameJob;
 class PreviewStatus;
+struct PreviewCheck;
 class RuleFiles;
 class RulePanel;
 class SettingsDialog;
@@ -156,6 +157,7 @@ private:
     LivePreview *m_livePreview = nullptr;
     std::unique_ptr<PreviewStatus> m_previewStatus;
     RenameJob *m_job = nullptr;          // the batch or undo running, owned as a child
+    std::unique_ptr<PreviewCheck> m_batchCheck; // what the running batch was asked about
     QList<QAction *> m_actionsBeforeJob; // enabled when it began, enabled again when it ends
 };
 

@@ -2,10 +2,13 @@
 
 #include "batch/preflight.h"
 #include "engine/option_panel.h"
+#include "engine/pattern_check.h"
 #include "engine/rename_item_list.h"
 #include "ui/file_list_model.h"
 #include "ui/file_list_view.h"
 #include "ui/status_bar.h"
+
+#include <QCoreApplication>
 
 namespace morvane {
 
@@ -22,6 +25,8 @@ bool PreviewStatus::checked() const
 
 void PreviewStatus::namesBuilt()
 {
+    m_afterBatch = false;
+    m_list.fileModel()->setStale(false);
     m_list.fileModel()->dropStaleChecks();
     m_list.fileModel()->setChecks(checkPreview(m_items, m_options));
     m_list.statusesChanged();
@@ -37,11 +42,50 @@ void PreviewStatus::rowsChanged()
     showCounts();
 }
 
-void PreviewStatus::filesRenamed()
+void PreviewStatus::filesRenamed(const PreviewCheck &before)
 {
+    using Outcome = FileListModel::RowOutcome;
+    QList<Outcome> outcomes(m_items.count(), Outcome::None);
+    for (int i = 0; i < m_items.count() && i < before.rows.size(); ++i) {
+        const RowCheck &row = before.rows.at(i);
+        switch (row.action) {
+        case RowAction::Skipped:
+            outcomes[i] = Outcome::Skipped;
+            break;
+        case RowAction::LeftOut:
+            outcomes[i] = row.status == RowStatus::NotBuilt ? Outcome::None : Outcome::LeftOut;
+            break;
+        default:
+            if (row.status == RowStatus::Unchanged)
+                break;
+            // A rename or move rewrote the item to its new name; a copy leaves it.
+            outcomes[i] =
+                m_options.batchMode == BatchMode::CopyToFolder || m_items.at(i).fileName() == m_items.at(i).newName
+                ? Outcome::Done
+                : Outcome::NotDone;
+            break;
+        }
+    }
     if (checked())
         m_list.fileModel()->refreshChecks(checkPreview(m_items, m_options));
+    m_list.fileModel()->setOutcomes(std::move(outcomes), m_options.batchMode);
+    m_list.fileModel()->setStale(true);
+    m_afterBatch = true;
     showCounts();
+}
+
+void PreviewStatus::markStale()
+{
+    if (!checked() || m_list.fileModel()->isStale())
+        return;
+    m_list.fileModel()->setStale(true);
+    m_afterBatch = false;
+    showCounts();
+}
+
+bool PreviewStatus::isStale() const
+{
+    return m_list.fileModel()->isStale();
 }
 
 void PreviewStatus::showInstead(const QString &text)
@@ -51,7 +95,21 @@ void PreviewStatus::showInstead(const QString &text)
 
 void PreviewStatus::showCounts()
 {
-    m_bar.setCounts(checked() ? rowStatusCountText(m_list.fileModel()->checks()) : QString());
+    if (!checked()) {
+        m_bar.setCounts(QString());
+        return;
+    }
+    if (m_list.fileModel()->isStale() && !m_afterBatch) {
+        m_bar.setCounts(QCoreApplication::translate(
+            "PreviewStatus", "Preview out of date: press Preview (F5), or Rename to rebuild it and confirm"));
+        return;
+    }
+    QString text = rowStatusCountText(m_list.fileModel()->checks());
+    // What the pattern will leave as typed, or a counter that outgrows its digits.
+    const QStringList warnings = patternWarnings(m_options, m_items.count());
+    if (!warnings.isEmpty() && !m_afterBatch)
+        text = warnings.first() + QStringLiteral(" \u2014 ") + text;
+    m_bar.setCounts(text);
 }
 
 } // namespace morvane

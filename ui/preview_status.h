@@ -8,6 +8,7 @@ class FileListView;
 class RenameItemList;
 class StatusBar;
 struct OptionPanel;
+struct PreviewCheck;
 
 // The preview's checks on screen: each row's status in the list and their
 // counts in the status bar ("1 clash(es), 2 ready"), kept in step as names
@@ -21,14 +22,19 @@ public:
     void namesBuilt();
     // Rows went or came: their statuses are taken again, without building names.
     void rowsChanged();
-    // A batch ran: the rows now name the renamed files.
-    void filesRenamed();
+    // A batch ran on the rows as `before` checked them: each row shows what
+    // happened to it, and the names shown are spent (stale) until rebuilt.
+    void filesRenamed(const PreviewCheck &before);
+    // A rule or the rows changed without a rebuild: the names shown are out of date.
+    void markStale();
+    bool isStale() const;
     // A text in place of the counts, such as why a live preview failed.
     void showInstead(const QString &text);
 
 private:
     bool checked() const;
     void showCounts();
+    bool m_afterBatch = false;
 
     const RenameItemList &m_items;
     const OptionPanel &m_options;

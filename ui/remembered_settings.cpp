@@ -42,12 +42,13 @@ void RememberedSettings::keepRenameFolders(QAction *renameFolders)
 
 void RememberedSettings::keepLivePreview(QAction *livePreview)
 {
-    keepSwitch(livePreview, QStringLiteral("livePreview"));
+    // On unless the user turned it off: a preview that follows the rules is never stale.
+    keepSwitch(livePreview, QStringLiteral("livePreview"), true);
 }
 
-void RememberedSettings::keepSwitch(QAction *action, const QString &key)
+void RememberedSettings::keepSwitch(QAction *action, const QString &key, bool defaultOn)
 {
-    action->setChecked(open()->value(key, false).toBool());
+    action->setChecked(open()->value(key, defaultOn).toBool());
     connect(action, &QAction::toggled, this, [this, key](bool on) { open()->setValue(key, on); });
 }
 

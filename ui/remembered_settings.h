@@ -35,7 +35,7 @@ public:
 
 private:
     std::unique_ptr<QSettings> open() const;
-    void keepSwitch(QAction *action, const QString &key);
+    void keepSwitch(QAction *action, const QString &key, bool defaultOn = false);
 
     QString m_file;
 };

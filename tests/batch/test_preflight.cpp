@@ -28,8 +28,9 @@ struct World : BatchWorld {
     QStringList statuses(ExistenceTest existence = ExistenceTest::Yes)
     {
         QStringList out;
-        for (const RowCheck &row : checkPreview(items, options, existence).rows)
-            out << rowStatusText(row);
+        const PreviewCheck check = checkPreview(items, options, existence);
+        for (int i = 0; i < check.rows.size(); ++i)
+            out << rowStatusText(check, i);
         return out;
     }
 };
@@ -54,33 +55,33 @@ private slots:
             << BatchMode::RenameInPlace << false << QStringList{"a>b", "c>c"} << QStringList() << QStringList{"Ready", "Unchanged"};
         QTest::newRow("duplicates name each other")
             << BatchMode::RenameInPlace << false << QStringList{"a>same", "b>other", "c>same"} << QStringList()
-            << QStringList{"Same new name as row 3", "Ready", "Same new name as row 1"};
+            << QStringList{"Ready (row 3 has the same new name)", "Ready", "Will be named same (1) (Same new name as row 1)"};
         QTest::newRow("a row kept as it is is named by the other")
-            << BatchMode::RenameInPlace << false << QStringList{"a>a", "b>a"} << QStringList() << QStringList{"Unchanged", "Same new name as row 1"};
+            << BatchMode::RenameInPlace << false << QStringList{"a>a", "b>a"} << QStringList() << QStringList{"Unchanged", "Will be named a (1) (Same new name as row 1)"};
         QTest::newRow("file outside the batch")
-            << BatchMode::RenameInPlace << false << QStringList{"a>t"} << QStringList{"t"} << QStringList{"A file of this name is already there"};
+            << BatchMode::RenameInPlace << false << QStringList{"a>t"} << QStringList{"t"} << QStringList{"Will be named t (1) (A file of this name is already there)"};
         QTest::newRow("swap and chain are free")
             << BatchMode::RenameInPlace << false << QStringList{"a>b", "b>a", "1>2", "2>3"} << QStringList()
             << QStringList{"Ready", "Ready", "Ready", "Ready"};
         QTest::newRow("a copy keeps its sources: swap targets are taken")
             << BatchMode::CopyToFolder << true << QStringList{"a>b", "b>a"} << QStringList()
-            << QStringList{"A file of this name is already there", "A file of this name is already there"};
+            << QStringList{"Will be named b (1) (A file of this name is already there)", "Will be named a (1) (A file of this name is already there)"};
         QTest::newRow("move into the own folder swaps")
             << BatchMode::MoveToFolder << true << QStringList{"a>b", "b>a"} << QStringList() << QStringList{"Ready", "Ready"};
         QTest::newRow("too long and empty")
             << BatchMode::RenameInPlace << false << QStringList{"a>" + tooLong, "b>", "c>" + QString(127, u'é')}
-            << QStringList() << QStringList{"Name too long for the file system", "Empty name", "Ready"};
+            << QStringList() << QStringList{"Left out: Name too long for the file system", "No preview yet", "Ready"};
         QTest::newRow("multi-byte names count bytes")
             << BatchMode::RenameInPlace << false << QStringList{"a>" + QString(128, u'é')} << QStringList()
-            << QStringList{"Name too long for the file system"};
+            << QStringList{"Left out: Name too long for the file system"};
         // Composed and decomposed spellings of one name are one name.
         const QString nfc = QStringLiteral("Caf\u00e9"), nfd = QStringLiteral("Cafe\u0301");
         QTest::newRow("normal-form twins clash")
             << BatchMode::RenameInPlace << false << QStringList{"a>" + nfc, "b>" + nfd} << QStringList()
-            << QStringList{"Same new name as row 2", "Same new name as row 1"};
+            << QStringList{"Ready (row 2 has the same new name)", "Will be named " + nfd + " (1) (Same new name as row 1)"};
         QTest::newRow("decomposed file outside the batch")
             << BatchMode::RenameInPlace << false << QStringList{"a>" + nfc} << QStringList{nfd}
-            << QStringList{"A file of this name is already there"};
+            << QStringList{"Will be named " + nfc + " (1) (A file of this name is already there)"};
         QTest::newRow("a file into its other form is no clash")
             << BatchMode::RenameInPlace << false << QStringList{nfd + ">" + nfc} << QStringList() << QStringList{"Ready"};
         QTest::newRow("a twin that moves away is free")
@@ -88,7 +89,7 @@ private slots:
             << QStringList{"Ready", "Ready"};
         QTest::newRow("copy into another folder")
             << BatchMode::CopyToFolder << false << QStringList{"a>b", "b>a", "c>t"} << QStringList{"t"}
-            << QStringList{"Ready", "Ready", "A file of this name is already there"};
+            << QStringList{"Ready", "Ready", "Will be named t (1) (A file of this name is already there)"};
         // clang-format on
     }
     void statuses()
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(check.rows.at(7).status, RowStatus::Exists);
         QCOMPARE(check.rows.at(201).status, RowStatus::Exists);
         QCOMPARE(check.count(RowStatus::Ready), 200);
-        QCOMPARE(rowStatusCountText(check), "2 clash(es), 200 ready");
+        QCOMPARE(rowStatusCountText(check), "2 numbered, 200 ready");
 
         // A listing read again from memory while the folder is unchanged, and
         // not once a file came: the folder's change is older than a second
@@ -163,7 +164,7 @@ private slots:
         // clang-format off
         QTest::newRow("no preview for the last row")
             << "notbuilt" << "warning: Please build preview first (click \"Preview Result\" button).";
-        QTest::newRow("name too long") << "toolong" << "1 new name(s) are too long";
+        QTest::newRow("name too long") << "toolong" << "1 new name(s) cannot be used; nothing was renamed:";
         QTest::newRow("destination cannot be made") << "destination" << "The destination folder";
         // clang-format on
     }
@@ -192,7 +193,7 @@ private slots:
         } else {
             QVERIFY2(error.startsWith(message), qPrintable(error));
             if (fault == u"toolong")
-                QVERIFY(error.contains("row 10: " + w.src + "/long (300 bytes)"));
+                QVERIFY(error.contains("row 10: " + w.src + "/long: Name too long for the file system (300 bytes)"));
         }
         QCOMPARE(snapshot(w.src), before);
         QCOMPARE(readFile(undoLogPath(w.env.appDataFolder)), "previous");
@@ -343,7 +344,17 @@ private slots:
         w.options.conflict = ConflictMode::AutoNumber;
         QCOMPARE(batchConfirmationText(checkPreview(w.items, w.options), w.options),
                  "Proceed to rename files as shown in the preview?\n\n3 file(s) will be renamed.\n"
-                 "1 file(s) keep their name.\n1 clash(es) will get a number.");
+                 "1 of them get a number, their name being taken.\n1 file(s) keep their name.");
+        // The same counts as the status bar, whatever the conflict mode does with the clash.
+        w.options.conflict = ConflictMode::Skip;
+        w.add("e", "");
+        w.items.setNewName(4, ".txt", RenameItem::kEmptyStem);
+        const PreviewCheck check = checkPreview(w.items, w.options);
+        QCOMPARE(rowStatusCountText(check), "1 skipped, 1 empty, 1 unchanged, 2 ready");
+        QCOMPARE(batchConfirmationText(check, w.options),
+                 "Proceed to rename files as shown in the preview?\n\n2 file(s) will be renamed.\n"
+                 "1 file(s) keep their name.\n1 file(s) are skipped, their name being taken.\n"
+                 "1 file(s) are left out: 1 empty.");
     }
 };
 

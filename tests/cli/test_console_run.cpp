@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,35 +98,128 @@ private slots:
         const QStringList files{dir + "/a.txt", dir + "/b.txt", dir + "/c.txt", dir + "/same.txt"};
         const Result r = Morvane(QStringList{"/cli", "/quiet", "/dryrun", "/pattern=same"} + files);
         QCOMPARE(r.exitCode, 0);
+        // The listing gives the names the run gives; the problem lines say why.
         QCOMPARE(r.out,
-                 (dir + "/a.txt\tsame.txt\n" + dir + "/b.txt\tsame.txt\n" + dir + "/c.txt\tsame.txt\n" + dir
+                 (dir + "/a.txt\tsame (1).txt\n" + dir + "/b.txt\tsame (2).txt\n" + dir + "/c.txt\tsame (3).txt\n" + dir
                   + "/same.txt\tsame.txt\n")
                      .toUtf8());
         QCOMPARE(r.err,
                  ("row 1\t" + dir
-                  + "/a.txt\tsame.txt\tSame new name as row 2\n"
+                  + "/a.txt\tsame.txt\tWill be named same (1).txt (Same new name as row 2)\n"
                     "row 2\t"
                   + dir
-                  + "/b.txt\tsame.txt\tSame new name as row 1\n"
+                  + "/b.txt\tsame.txt\tWill be named same (2).txt (Same new name as row 1)\n"
                     "row 3\t"
-                  + dir + "/c.txt\tsame.txt\tSame new name as row 1\n")
+                  + dir + "/c.txt\tsame.txt\tWill be named same (3).txt (Same new name as row 1)\n")
                      .toUtf8());
 
         // The real run warns with the same lines before it starts, and still runs.
         const Result run = Morvane(QStringList{"/cli", "/quiet", "/pattern=same"} + files);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.err.startsWith(("Warning: row 1\t" + dir + "/a.txt\tsame.txt\tSame new name as row 2\n").toUtf8()));
+        QVERIFY(run.err.startsWith(
+            ("Warning: row 1\t" + dir + "/a.txt\tsame.txt\tWill be named same (1).txt (Same new name as row 2)\n")
+                .toUtf8()));
         QCOMPARE(names(dir), (QStringList{"same (1).txt", "same (2).txt", "same (3).txt", "same.txt"}));
     }
 
     // A name too long for the file system stops the run before any file moves.
+    // What the dry run lists is what the run then gives, name for name, and
+    // both end with the same status; a refused run moves nothing.
+    void dryRunListingIsWhatTheRunGives_data()
+    {
+        QTest::addColumn<QStringList>("files");   // in the batch, in this order
+        QTest::addColumn<QStringList>("outside"); // in the same folder, not in the batch
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("refused"); // nothing may move
+        using L = QStringList;
+        const QString longBase(250, u'x');
+        // clang-format off
+        QTest::newRow("clash numbered") << L{"IMG_0010.JPG", "IMG_0010 copy.JPG"} << L{} << L{"/pattern={name}", "/find= copy", "/replace="} << 0 << false;
+        QTest::newRow("file outside numbered") << L{"a.txt"} << L{"b.txt", "b (1).txt"} << L{"/pattern=b"} << 0 << false;
+        QTest::newRow("file outside skipped") << L{"a.txt"} << L{"b.txt"} << L{"/pattern=b", "/conflict=skip"} << 0 << false;
+        QTest::newRow("file outside overwritten") << L{"a.txt"} << L{"b.txt"} << L{"/pattern=b", "/conflict=overwrite"} << 0 << false;
+        QTest::newRow("three rows one name") << L{"a.txt", "b.txt", "c.txt"} << L{} << L{"/pattern=same"} << 0 << false;
+        QTest::newRow("swap") << L{"2.txt", "1.txt"} << L{} << L{"/pattern={counter}", "/digits=1"} << 0 << false;
+        QTest::newRow("chain") << L{"1.txt", "2.txt"} << L{} << L{"/pattern={counter}", "/start=2", "/digits=1"} << 0 << false;
+        QTest::newRow("chain numbered behind a skipped row") << L{"1.txt", "2.txt"} << L{"3.txt"} << L{"/pattern={counter}", "/start=2", "/digits=1"} << 0 << false;
+        QTest::newRow("chain onto a skipped row") << L{"1.txt", "2.txt"} << L{"3.txt"} << L{"/pattern={counter}", "/start=2", "/digits=1", "/conflict=skip"} << 0 << false;
+        QTest::newRow("empty name refused") << L{"a.txt", "b.txt"} << L{} << L{"/pattern={name}x", "/find=ax", "/replace="} << 1 << true;
+        QTest::newRow("empty name left out") << L{"a.txt", "b.txt"} << L{} << L{"/pattern={name}x", "/find=ax", "/replace=", "/onError=skip"} << 1 << false;
+        QTest::newRow("spaces only") << L{"a.txt"} << L{} << L{"/pattern=  "} << 1 << true;
+        QTest::newRow("numbered name too long") << L{"a.txt"} << L{longBase + ".txt"} << L{"/pattern=" + longBase} << 1 << true;
+        QTest::newRow("relative destination") << L{"a.txt"} << L{} << L{"--batchMode=copy", "--destination=out", "/pattern=b"} << 1 << true;
+        // clang-format on
+    }
+    void dryRunListingIsWhatTheRunGives()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, outside);
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(bool, refused);
+        const QString dir = fresh(QStringLiteral("final-") + QTest::currentDataTag(), files + outside);
+        QStringList paths;
+        for (const QString &f : files)
+            paths.append(dir + u'/' + f);
+        const QStringList before = names(dir);
+
+        const Result dry = Morvane(QStringList{"/cli", "/quiet", "/dryrun"} + options + paths, dir);
+        QCOMPARE(dry.exitCode, status);
+        QCOMPARE(names(dir), before);
+        QSet<QString> expected(outside.begin(), outside.end());
+        const QList<QByteArray> lines = dry.out.split('\n');
+        QCOMPARE(lines.size(), files.size() + 1);
+        for (int i = 0; i < files.size(); ++i) {
+            const QList<QByteArray> fields = lines.at(i).split('\t');
+            QCOMPARE(QString::fromUtf8(fields.value(0)), paths.at(i));
+            expected.insert(QString::fromUtf8(fields.value(1)));
+        }
+
+        const Result run = Morvane(QStringList{"/cli", "/quiet"} + options + paths, dir);
+        QCOMPARE(run.exitCode, status);
+        if (refused) {
+            QCOMPARE(names(dir), before);
+        } else {
+            QStringList want = expected.values();
+            want.sort();
+            QCOMPARE(names(dir), want);
+        }
+    }
+
+    // Files named but left out make the run end with 1 after the others are
+    // renamed; hidden folders are entered only when asked; a pattern's
+    // mistyped keyword is said on stderr, and the name keeps it as typed.
+    void leftOutAndHidden()
+    {
+        const QString dir = fresh(QStringLiteral("leftout"), {"a.txt"});
+        QVERIFY(QFile::link(dir + "/gone", dir + "/dead"));
+        QVERIFY(::mkfifo(QFile::encodeName(dir + "/pipe").constData(), 0600) == 0);
+        const Result r =
+            Morvane({"/cli", "/quiet", "/pattern={bogus}_{name}", dir + "/a.txt", dir + "/dead", dir + "/pipe"});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("Warning: {bogus} is not a keyword: it stays as typed\n"), r.err);
+        QVERIFY2(
+            r.err.contains(("not regular files (a broken link, a FIFO):\n" + dir + "/dead\n" + dir + "/pipe").toUtf8()),
+            r.err);
+        QCOMPARE(names(dir), QStringList{"{bogus}_a.txt"});
+
+        const QString tree = fresh(QStringLiteral("hidden"), {"a.txt"});
+        QVERIFY(QDir().mkpath(tree + "/.git"));
+        touch(tree + "/.git/HEAD");
+        const QStringList dryRun{"/cli", "/quiet", "/dryrun", "--includeSubfolders=true", "/pattern=x_{name}", tree};
+        QCOMPARE(Morvane(dryRun).out, (tree + "/a.txt\tx_a.txt\n").toUtf8());
+        QCOMPARE(Morvane(dryRun + QStringList{"--includeHidden=true"}).out,
+                 (tree + "/a.txt\tx_a.txt\n" + tree + "/.git/HEAD\tx_HEAD\n").toUtf8());
+    }
+
     void tooLongNameStopsTheRun()
     {
         const QString dir = fresh(QStringLiteral("long"), {"a.txt", "b.txt"});
         const Result r =
             Morvane({"/cli", "/quiet", "/pattern={name}" + QString(260, u'x'), dir + "/a.txt", dir + "/b.txt"});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains("2 new name(s) are too long"), r.err.constData());
+        QVERIFY2(r.err.contains("2 new name(s) cannot be used; nothing was renamed:"), r.err.constData());
         QVERIFY(r.err.contains(("row 1: " + dir + "/a.txt").toUtf8()));
         QCOMPARE(names(dir), (QStringList{"a.txt", "b.txt"}));
         QVERIFY(!QFile::exists(UndoLog()));
@@ -322,6 +416,7 @@ private slots:
         QTest::newRow("switch with value") << L{"/cli", "/quiet", "/dryrun=1", "."} << QByteArray("morvane: The switch /dryrun takes no value.\n");
         QTest::newRow("unknown sort key") << L{"/cli", "/quiet", "/sort=age", "."}
                                           << QByteArray("morvane: Unknown sort key \"age\": use /sort=name, date, size or none.\n");
+        QTest::newRow("unknown option") << L{"/cli", "/quiet", "--colour=red", "."} << QByteArray("morvane: Unknown option --colour\n");
         QTest::newRow("bad preset key value") << L{"/cli", "/quiet", "--batchMode=4", "."}
                                               << QByteArray("morvane: --batchMode takes rename|copy|move (or 0 to 2), not \"4\".\n");
         // clang-format on

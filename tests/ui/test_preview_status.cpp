@@ -29,9 +29,11 @@ private slots:
                  QStringList({"No preview yet", "No preview yet", "No preview yet"}));
         f.type("edtPattern", QStringLiteral("same"));
         f.click("btnPreview");
+        // The row the batch will number says the name it will get.
         QCOMPARE(f.column(FileListModel::StatusColumn),
-                 QStringList({"Same new name as row 2", "Same new name as row 1", "Ready"}));
-        QCOMPARE(f.window->statusCounts(), QStringLiteral("2 clash(es), 1 ready"));
+                 QStringList({"Ready (row 2 has the same new name)",
+                              "Will be named same (1).txt (Same new name as row 1)", "Ready"}));
+        QCOMPARE(f.window->statusCounts(), QStringLiteral("1 numbered, 2 ready"));
         QCOMPARE(f.window->statusText(), QStringLiteral("Files: 3"));
         const QModelIndex clash = f.list()->model()->index(0, FileListModel::NewNameColumn);
         QCOMPARE(clash.data(Qt::ForegroundRole).value<QColor>(), QColor(0xd9, 0x3f, 0x2f));
@@ -49,15 +51,20 @@ private slots:
         f.click("btnProblemsOnly");
         QCOMPARE(f.column(FileListModel::StatusColumn), QStringList({"Ready", "Ready"}));
 
-        // A row added after the preview has none; Rename stops before anything moves.
+        // A row added after the preview has none; Rename builds the names again,
+        // asks about what it will do, and gives exactly the names it showed.
         f.dialogs.fileAnswers.enqueue({b});
         f.click("btnAdd");
         QCOMPARE(f.column(FileListModel::StatusColumn), QStringList({"Ready", "Ready", "No preview yet"}));
         QCOMPARE(f.window->statusCounts(), QStringLiteral("1 not built, 2 ready"));
         f.click("btnRename");
-        QCOMPARE(f.dialogs.messages.last().text,
-                 QStringLiteral("Please build preview first (click \"Preview Result\" button)."));
-        QCOMPARE(QDir(f.files.path()).entryList(QDir::Files, QDir::Name), QStringList({"a.txt", "b.txt", "c.log"}));
+        QCOMPARE(f.dialogs.messages.at(f.dialogs.messages.size() - 2).text,
+                 QStringLiteral("Proceed to rename files as shown in the preview?\n\n3 file(s) will be renamed.\n"
+                                "1 of them get a number, their name being taken."));
+        QCOMPARE(QDir(f.files.path()).entryList(QDir::Files, QDir::Name),
+                 QStringList({"same (1).txt", "same.log", "same.txt"}));
+        QCOMPARE(f.column(FileListModel::StatusColumn), QStringList({"Renamed", "Renamed", "Renamed"}));
+        QCOMPARE(f.column(FileListModel::NewNameColumn), QStringList({"same.txt", "same.log", "same (1).txt"}));
     }
 
     void changedRanges_data()
@@ -95,7 +102,8 @@ private slots:
             f.dialogs.fileAnswers.enqueue({a});
             f.click("btnAdd");
             auto *live = f.find<QToolButton>("btnLivePreview")->defaultAction();
-            QVERIFY(!live->isChecked());
+            QVERIFY(live->isChecked()); // on unless turned off
+            live->trigger();
             QSignalSpy built(f.window.get(), &MainWindow::previewBuilt);
             auto *timer = f.window->findChild<QTimer *>(QStringLiteral("livePreviewTimer"));
             f.type("edtPattern", QStringLiteral("x{name}"));
@@ -103,9 +111,24 @@ private slots:
             f.click("btnPreview");
             QCOMPARE(built.size(), 1);
             QCOMPARE(f.cell(0, FileListModel::NewNameColumn), QStringLiteral("xa.txt"));
+            QCOMPARE(f.window->statusCounts(), QStringLiteral("1 ready"));
+
+            // Off, a change greys the names and says so; Rename builds them again and asks about those.
+            f.type("edtPattern", QStringLiteral("y{name}"));
+            QCOMPARE(f.window->statusCounts(),
+                     QStringLiteral("Preview out of date: press Preview (F5), or Rename to rebuild it and confirm"));
+            const QModelIndex newName = f.list()->model()->index(0, FileListModel::NewNameColumn);
+            QCOMPARE(newName.data(Qt::ForegroundRole).value<QColor>(), QColor(0x80, 0x80, 0x80));
+            f.dialogs.confirmAnswers.enqueue(false);
+            f.click("btnRename");
+            QCOMPARE(f.cell(0, FileListModel::NewNameColumn), QStringLiteral("ya.txt"));
+            QCOMPARE(f.dialogs.messages.last().text,
+                     QStringLiteral("Proceed to rename files as shown in the preview?\n\n1 file(s) will be renamed."));
+            QCOMPARE(f.window->statusCounts(), QStringLiteral("1 ready"));
 
             live->trigger();
             QVERIFY(live->isChecked());
+            built.clear();
             QVERIFY(built.wait(5000)); // switching it on rebuilds once
             built.clear();
             f.type("edtPattern", QStringLiteral("{name}_{counter}"));
