@@ -669,7 +669,25 @@ private:
         struct stat st;
         if (entryAt(folder, m_items.at(i).newName, &st) && S_ISDIR(st.st_mode))
             return true;
-        return takenNames(folder).contains(nameKey(folder, m_items.at(i).newName));
+        return sourceNames(folder).contains(nameKey(folder, m_items.at(i).newName));
+    }
+
+    // The names of the batch's own files in a folder now.
+    QSet<QString> &sourceNames(const TargetFolder &folder)
+    {
+        auto it = m_sources.find(&folder);
+        if (it != m_sources.end())
+            return it.value();
+        QSet<QString> &names = m_sources[&folder];
+        const QString path = QString::fromUtf8(folder.encoded);
+        for (size_t k = 0; k < m_sourceRuns.size(); ++k) {
+            if (*m_sourceRuns[k].key != path)
+                continue;
+            const int end = k + 1 < m_sourceRuns.size() ? m_sourceRuns[k + 1].firstRow : m_count;
+            for (int i = m_sourceRuns[k].firstRow; i < end; ++i)
+                names.insert(nameKey(folder, m_items.at(i).fileName()));
+        }
+        return names;
     }
 
     static QString nameKey(const TargetFolder &folder, const QString &name)
@@ -748,7 +766,7 @@ private:
     PreviewCheck m_check;
     RowCheck *m_rowChecks = nullptr;
     QHash<int, int> m_holders; // the first row of each shared name -> the row whose file has it now, or -1
-    QHash<const TargetFolder *, QSet<QString>> m_taken;
+    QHash<const TargetFolder *, QSet<QString>> m_taken, m_sources;
 };
 
 } // namespace

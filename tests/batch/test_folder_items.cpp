@@ -126,8 +126,10 @@ private slots:
         w.preview("{name}[{ext}{size}{imgw}{artist}]");
         QCOMPARE(w.items.at(0).newName, "Trip.2024[]");
         QCOMPARE(w.items.at(1).newName, "notes[txt1].bak");
+        // A folder has no tags to miss; the file has no {artist} and keeps its name.
+        w.env.leaveUnusableRows = true;
         QCOMPARE(w.run(), QString());
-        QCOMPARE(tree(w.root), QStringList({"Trip.2024[]/", "Trip.2024[]/a.jpg=a", "notes[txt1].bak=n"}));
+        QCOMPARE(tree(w.root), QStringList({"Trip.2024[]/", "Trip.2024[]/a.jpg=a", "notes.txt=n"}));
         QCOMPARE(w.items.at(0).originalName().toString(), "Trip.2024[]");
         QCOMPARE(w.items.at(0).ext().toString(), QString());
     }

@@ -59,8 +59,8 @@ private slots:
         const QByteArray bytes = presetBytes(OptionPanel());
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF{\r\n"));
         QVERIFY(bytes.endsWith("\"windowsSafe\":false\r\n}\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 31);
-        QCOMPARE(bytes.count('\n'), 31);
+        QCOMPARE(bytes.count("\r\n"), 32);
+        QCOMPARE(bytes.count('\n'), 32);
     }
 
     void valueLines_data()
