@@ -516,28 +516,29 @@ QString presetKeysHeading()
 
 QString usageNotes()
 {
-    return QCoreApplication::translate("CommandLine",
-                                       "\n"
-                                       "Every switch and option may also be written as --name or --name=value, in\n"
-                                       "any letter case. Other arguments are files (added) and folders (their files\n"
-                                       "added; with subfolders when the preset says so). A path whose name looks\n"
-                                       "like an option, such as /pattern=x, can be written as /./pattern=x, and\n"
-                                       "every argument after -- is a path. A destination folder is a full path or\n"
-                                       "starts with ~/ for the home folder.\n"
-                                       "\n"
-                                       "Symbolic links are renamed and moved as links. Copy to folder copies the\n"
-                                       "file a link points to, as cp does. One batch or undo runs at a time.\n"
-                                       "\n"
-                                       "New names keep : ? * < > | \" \\ where the target file system takes them\n"
-                                       "(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _\n"
-                                       "(said before anything moves), and --windowsSafe=true replaces them\n"
-                                       "everywhere. / and control characters always become _.\n"
-                                       "--transliterate=true spells every name in plain Latin letters;\n"
-                                       "--normalize=nfc|nfd stores accents composed or decomposed (none: as each\n"
-                                       "name has them); find and replace match both forms alike.\n"
-                                       "--counterPerFolder=true starts {counter} again in each folder.\n"
-                                       "\n"
-                                       "Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.\n");
+    return QCoreApplication::translate(
+        "CommandLine",
+        "\n"
+        "Every switch and option may also be written as --name or --name=value, in\n"
+        "any letter case. Other arguments are files (added) and folders (their files\n"
+        "added; with subfolders when the preset says so). A path whose name looks\n"
+        "like an option, such as /pattern=x, can be written as /./pattern=x, and\n"
+        "every argument after -- is a path. A destination folder is a full path or\n"
+        "starts with ~/ for the home folder.\n"
+        "\n"
+        "Symbolic links are renamed and moved as links. Copy to folder copies the\n"
+        "file a link points to, as cp does. One batch or undo runs at a time.\n"
+        "\n"
+        "New names keep : ? * < > | \" \\ where the target file system takes them\n"
+        "(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _\n"
+        "(said before anything moves), and --windowsSafe=true replaces them\n"
+        "everywhere. / and control characters always become _.\n"
+        "--transliterate=true spells every name in plain Latin letters;\n"
+        "--normalize=nfc|nfd stores accents composed or decomposed (none: as each\n"
+        "name has them); find and replace match both forms alike.\n"
+        "--counterPerFolder=true starts {counter} again in each folder.\n"
+        "\n"
+        "Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.\n");
 }
 
 QString usageText()

@@ -156,9 +156,9 @@ private:
     RuleFiles *m_ruleFiles = nullptr;
     LivePreview *m_livePreview = nullptr;
     std::unique_ptr<PreviewStatus> m_previewStatus;
-    RenameJob *m_job = nullptr;          // the batch or undo running, owned as a child
+    RenameJob *m_job = nullptr;                 // the batch or undo running, owned as a child
     std::unique_ptr<PreviewCheck> m_batchCheck; // what the running batch was asked about
-    QList<QAction *> m_actionsBeforeJob; // enabled when it began, enabled again when it ends
+    QList<QAction *> m_actionsBeforeJob;        // enabled when it began, enabled again when it ends
 };
 
 } // namespace morvane

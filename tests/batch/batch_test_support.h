@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace morvane {
 
@@ -67,6 +68,11 @@ inline QString snapshot(const QString &folder)
 class FaultySystemCalls : public SystemCallStub {
 public:
     void fail(const char *call, int nth, int error) { m_rules.append({QByteArray(call), {nth, error}}); }
+    // Runs action as the nth call starts: the disk changes after the batch looked.
+    void before(const char *call, int nth, std::function<void()> action)
+    {
+        m_actions.append({QByteArray(call), nth, std::move(action)});
+    }
     int callCount(const char *call) const { return m_counts.value(QByteArray(call)); }
 
     int intercept(const char *call) override
@@ -74,6 +80,10 @@ public:
         // Counted as renameat2: a plan for the rename holds whichever form the batch uses.
         const QByteArray key = qstrcmp(call, "renameat2At") == 0 ? QByteArray("renameat2") : QByteArray(call);
         const int n = ++m_counts[key];
+        for (const Action &action : std::as_const(m_actions)) {
+            if (action.call == key && action.nth == n)
+                action.run();
+        }
         for (const auto &rule : m_rules) {
             if (rule.first == key && (rule.second.first == n || rule.second.first == 0))
                 return rule.second.second;
@@ -84,6 +94,12 @@ public:
 private:
     QList<QPair<QByteArray, QPair<int, int>>> m_rules; // call, (nth or 0 for every call, errno)
     QMap<QByteArray, int> m_counts;
+    struct Action {
+        QByteArray call;
+        int nth;
+        std::function<void()> run;
+    };
+    QList<Action> m_actions;
 };
 
 } // namespace morvane

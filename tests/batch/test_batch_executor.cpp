@@ -527,9 +527,10 @@ private slots:
         FaultySystemCalls sys;
         w.env.sys = &sys;
         sys.fail("ftruncate", 1, EIO);
-        writeFile(w.src + "/two", "stranger");
         w.add("1", "one");
         w.add("2", "two");
+        // A stranger takes the second name once the check has passed: that rename's line is cut back.
+        sys.before("renameat2", 1, [&w] { writeFile(w.src + "/two", "stranger"); });
         QCOMPARE(w.run(), systemErrorText(EIO)); // the log's own failure: no file to name
         QCOMPARE(w.log(), kHeader + entryLine(w.src + "/1", w.src + "/one") + entryLine(w.src + "/2", w.src + "/two"));
         QVERIFY(QFile::exists(w.logPath() + ".unfinished"));
@@ -616,8 +617,9 @@ private slots:
         w.options.destination = w.dst;
         w.add("1", "one");
         w.add("2", "two");
-        writeFile(w.dst + "/two", "other");
-        // lstat 1 looks at one, 2 at the journal's marker, 3 at two.
+        // lstat 1 looks at one, 2 at the journal's marker, 3 at two: the file
+        // comes after the check, just as the batch finds the name free.
+        sys.before("lstat", 3, [&w] { writeFile(w.dst + "/two", "other"); });
         sys.fail("lstat", 3, ENOENT);
         QCOMPARE(w.run(), "The specified file already exists.\nCopying " + w.src + "/2 to " + w.dst + "/two");
         QCOMPARE(snapshot(w.dst), "one=1;two=other");
