@@ -156,17 +156,21 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
                       const std::function<void(const QString &)> &notice, bool readFacts)
 {
     QStringList skipped, unreadable, notFiles;
+    int repeats = 0;
     FolderListing listing(context.options.includeSubfolders);
     listing.includeHidden = context.options.includeHidden;
     listing.mask = mask;
     listing.folderItems = context.folderItems;
     listing.readFacts = readFacts;
     listing.unreadable = &unreadable;
+    listing.repeats = &repeats;
     for (const QString &path : paths) {
         const QString absolute = absoluteCleanPath(path);
         if (isExistingFolder(absolute)) {
             addFolder(context.items, absolute, listing, &skipped);
-        } else if (!context.items.itemExists(absolute) && !context.items.addFileItem(absolute)) {
+        } else if (context.items.itemExists(absolute)) {
+            ++repeats;
+        } else if (!context.items.addFileItem(absolute)) {
             struct stat st;
             // Not missing, yet not added: a folder on the way cannot be searched.
             if (::stat(QFile::encodeName(absolute).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
@@ -175,7 +179,10 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
                 notFiles.append(absolute); // a broken link, a FIFO, a device
         }
     }
-    Q_UNUSED(notice);
+    // One folder given under two spellings (a link, a bind mount) adds its files once.
+    if (repeats > 0 && notice)
+        notice(QCoreApplication::translate("CommandLine", "%n file(s) already in the list were not added again.",
+                                           nullptr, repeats));
     // Files named but left out: the run tells them as a warning, so it ends with status 1.
     if (!skipped.isEmpty())
         context.reporter.warning(

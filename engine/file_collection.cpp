@@ -219,8 +219,11 @@ int addFolder(RenameItemList &items, const QString &folder, const FolderListing 
     const bool fresh = items.isEmpty();
     auto onFile = [&](int dirFd, const char *raw, unsigned char type, const QString &prefix, QString &&name,
                       bool isFolder) {
-        if (!fresh && items.itemExists(prefix + name))
+        if (!fresh && items.itemExists(prefix + name)) {
+            if (listing.repeats)
+                ++*listing.repeats;
             return;
+        }
         RenameItem item;
         // The listing's type answers "a regular file?"; a link needs the look that follows it.
         if (!isFolder && !listing.readFacts && type == DT_REG)

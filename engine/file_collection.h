@@ -23,6 +23,7 @@ struct FolderListing {
     FileMask mask;                     // which files are taken; subfolders are walked whatever their names
     bool naturalOrder = true;          // false: the file system's own order (hash order on most Linux file systems)
     QStringList *unreadable = nullptr; // folders that cannot be read, as "path: reason" (may be null)
+    int *repeats = nullptr;            // counts the files not added because the list holds them already (may be null)
     // The folders are the items: the folder itself and, with includeSubfolders,
     // every folder below it (each before the folders inside it); no files.
     bool folderItems = false;

@@ -144,14 +144,53 @@ bool RenameItemList::itemExists(const QString &path) const
         m_indexed = true;
     }
     const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
-    const auto folder = m_paths.constFind(path.first(nameStart));
-    return folder != m_paths.cend() && folder->contains(path.sliced(nameStart));
+    const QString folderPath = path.first(nameStart);
+    const auto folder = m_paths.constFind(folderPath);
+    if (folder != m_paths.cend() && folder->contains(path.sliced(nameStart)))
+        return true;
+    if (m_paths.isEmpty())
+        return false;
+    // The same folder under another spelling: a link, "..", a bind mount.
+    if (folderPath != m_lastAskedFolder) {
+        if (!m_folderIdsKnown) {
+            m_folderIds.clear();
+            for (auto it = m_paths.cbegin(); it != m_paths.cend(); ++it)
+                noteFolderId(it.key());
+            m_folderIdsKnown = true;
+        }
+        struct stat st;
+        m_lastAskedFolder = folderPath;
+        m_lastAskedKey =
+            ::stat(QFile::encodeName(folderPath.isEmpty() ? QStringLiteral(".") : folderPath).constData(), &st) == 0
+            ? m_folderIds.value(FolderId{quint64(st.st_dev), quint64(st.st_ino)})
+            : QString();
+    }
+    if (m_lastAskedKey.isEmpty() || m_lastAskedKey == folderPath)
+        return false;
+    const auto same = m_paths.constFind(m_lastAskedKey);
+    return same != m_paths.cend() && same->contains(path.sliced(nameStart));
+}
+
+void RenameItemList::noteFolderId(const QString &folder) const
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), &st) != 0)
+        return;
+    const FolderId id{quint64(st.st_dev), quint64(st.st_ino)};
+    if (!m_folderIds.contains(id)) // the first spelling stays the one the index knows
+        m_folderIds.insert(id, folder);
 }
 
 void RenameItemList::indexPath(const RenameItem &item)
 {
-    if (m_indexed)
-        ++m_paths[item.folder()][item.fileName()];
+    if (!m_indexed)
+        return;
+    QHash<QString, int> &names = m_paths[item.folder()];
+    if (names.isEmpty() && m_folderIdsKnown) {
+        noteFolderId(item.folder()); // a new folder, known by its identity from now on
+        m_lastAskedFolder.clear();
+    }
+    ++names[item.fileName()];
 }
 
 void RenameItemList::unindexPath(const RenameItem &item)
@@ -262,6 +301,10 @@ void RenameItemList::clear()
     m_folderCount = 0;
     m_paths.squeeze();
     m_indexed = false;
+    m_folderIds.clear();
+    m_folderIdsKnown = false;
+    m_lastAskedFolder.clear();
+    m_lastAskedKey.clear();
 }
 
 } // namespace morvane

@@ -20,7 +20,9 @@ public:
     // originalName; false, silently, as addFileItem, and for "/" itself.
     bool addFolderItem(const QString &path);
     // Exact comparison: Linux file names are case-sensitive. The first call
-    // builds the path index; a list never asked costs no index.
+    // builds the path index; a list never asked costs no index. A folder is
+    // known by its device and inode too, so B/x, A/../B/x, a link to B or a
+    // bind mount of it name the item of B/x (a hard link elsewhere is another entry).
     bool itemExists(const QString &path) const;
 
     int count() const { return int(m_items.size()); }
@@ -78,6 +80,18 @@ private:
     // itemExists on; it shares the items' strings, so it costs no path text.
     mutable QHash<QString, QHash<QString, int>> m_paths;
     mutable bool m_indexed = false;
+    // Folder identity (device, inode) -> the folder string the path index
+    // knows it by; built at the first path the index does not hold.
+    struct FolderId {
+        quint64 dev = 0;
+        quint64 ino = 0;
+        bool operator==(const FolderId &) const = default;
+        friend size_t qHash(const FolderId &id, size_t seed = 0) { return qHashMulti(seed, id.dev, id.ino); }
+    };
+    void noteFolderId(const QString &folder) const;
+    mutable QHash<FolderId, QString> m_folderIds;
+    mutable bool m_folderIdsKnown = false;
+    mutable QString m_lastAskedFolder, m_lastAskedKey; // the walk of one folder asks for it file by file
     int m_folderCount = 0;
 };
 

@@ -80,13 +80,6 @@
         <translation>Noch keine Vorschau</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n Konflikt</numerusform>
-            <numerusform>%n Konflikte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n zu lang</numerusform>
@@ -121,22 +114,11 @@
             <numerusform>%n bereit</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>Zeile %1: %2 (%3 Bytes)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
             <numerusform>... und %n weitere</numerusform>
             <numerusform>... und %n weitere</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n neuer Name ist zu lang für das Dateisystem seines Ordners; nichts wurde umbenannt:</numerusform>
-            <numerusform>%n neue Namen sind zu lang für das Dateisystem ihres Ordners; nichts wurde umbenannt:</numerusform>
         </translation>
     </message>
     <message>
@@ -169,27 +151,6 @@
         <translation>
             <numerusform>%n Datei behält ihren Namen.</numerusform>
             <numerusform>%n Dateien behalten ihren Namen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>%n Konflikt wird übersprungen.</numerusform>
-            <numerusform>%n Konflikte werden übersprungen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n Konflikt ersetzt die Datei dort (Dateien dieses Stapels werden stattdessen nummeriert).</numerusform>
-            <numerusform>%n Konflikte ersetzen die Datei dort (Dateien dieses Stapels werden stattdessen nummeriert).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n Konflikt erhält eine Nummer.</numerusform>
-            <numerusform>%n Konflikte erhalten eine Nummer.</numerusform>
         </translation>
     </message>
     <message>
@@ -286,6 +247,112 @@ Die vollständige Liste der Fehler: %5</translation>
     <message>
         <source>Undo cancelled after %1 file(s). Undo Last Rename again puts back the rest.</source>
         <translation>Rückgängigmachen nach %1 Datei(en) abgebrochen. „Letzte Umbenennung rückgängig“ stellt den Rest wieder her.</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>Kein Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Kein Wert für %1</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>Bereit (Zeile %1 hat denselben neuen Namen)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>Wird %1 heißen (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>Ersetzt die Datei dort</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Ausgelassen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n ohne Wert</numerusform>
+            <numerusform>%n ohne Wert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n nummeriert</numerusform>
+            <numerusform>%n nummeriert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n Ersetzung</numerusform>
+            <numerusform>%n Ersetzungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>Zeile %1: %2: %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 Bytes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n neuer Name kann nicht verwendet werden; nichts wurde umbenannt:</numerusform>
+            <numerusform>%n neue Namen können nicht verwendet werden; nichts wurde umbenannt:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>%n Datei wurde ausgelassen, weil ihr neuer Name nicht verwendet werden kann:</numerusform>
+            <numerusform>%n Dateien wurden ausgelassen, weil ihr neuer Name nicht verwendet werden kann:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>%n davon erhält eine Nummer, weil der Name vergeben ist.</numerusform>
+            <numerusform>%n davon erhalten eine Nummer, weil der Name vergeben ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>%n davon ersetzt die Datei dieses Namens.</numerusform>
+            <numerusform>%n davon ersetzen die Datei dieses Namens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>%n Datei wird übersprungen, weil ihr Name vergeben ist.</numerusform>
+            <numerusform>%n Dateien werden übersprungen, weil ihr Name vergeben ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>%n Datei wird ausgelassen: %1.</numerusform>
+            <numerusform>%n Dateien werden ausgelassen: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -597,6 +664,16 @@ title schreibt den ersten Buchstaben jedes Worts groß,
 sentence nur den ersten des Namens (sonst: unverändert)</translation>
     </message>
     <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>Diese wurden ausgelassen, weil sie keine regulären Dateien sind (ein toter Link, ein FIFO):
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>Unbekannte Option --%1</translation>
+    </message>
+    <message>
         <source>
 Every switch and option may also be written as --name or --name=value, in
 any letter case. Other arguments are files (added) and folders (their files
@@ -617,7 +694,7 @@ everywhere. / and control characters always become _.
 name has them); find and replace match both forms alike.
 --counterPerFolder=true starts {counter} again in each folder.
 
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
 </source>
         <translation>
 Jeder Schalter und jede Option kann auch als --name oder --name=wert geschrieben
@@ -641,9 +718,16 @@ Neue Namen behalten : ? * &lt; &gt; | &quot; \ , wo das Ziel-Dateisystem sie ann
 jeder Name sie hat); Suchen und Ersetzen finden beide Formen gleich.
 --counterPerFolder=true beginnt {counter} in jedem Ordner neu.
 
-Rückgabewert: 0 erledigt, 1 ein Fehler oder eine Warnung hat den Lauf beendet,
+Rückgabewert: 0 alles erledigt, 1 etwas verweigert, ausgelassen oder nicht erledigt,
 2 falscher Aufruf.
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n Datei ist schon in der Liste und wurde nicht noch einmal hinzugefügt.</numerusform>
+            <numerusform>%n Dateien sind schon in der Liste und wurden nicht noch einmal hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -683,6 +767,18 @@ Rückgabewert: 0 erledigt, 1 ein Fehler oder eine Warnung hat den Lauf beendet,
     <message>
         <source>Ready: %1 become _ here (the drive refuses them)</source>
         <translation>Bereit: %1 werden hier zu _ (das Laufwerk lehnt sie ab)</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 ist kein Schlüsselwort: es bleibt, wie getippt</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>%1 hat keine schließende Klammer: es bleibt, wie getippt</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>Der Zähler erreicht %1 in Zeile %2, mehr als seine %3 Stelle(n): die Stellen auf %4 setzen, damit die Namen in Reihenfolge bleiben</translation>
     </message>
 </context>
 <context>
@@ -777,6 +873,13 @@ Rückgabewert: 0 erledigt, 1 ein Fehler oder eine Warnung hat den Lauf beendet,
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>Vorschau veraltet: Vorschau (F5) drücken, oder Umbenennen, um sie neu zu erstellen und zu bestätigen</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1164,13 @@ Rückgabewert: 0 erledigt, 1 ein Fehler oder eine Warnung hat den Lauf beendet,
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n Datei ist schon in der Liste und wurde nicht noch einmal hinzugefügt.</numerusform>
+            <numerusform>%n Dateien sind schon in der Liste und wurden nicht noch einmal hinzugefügt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1093,6 +1203,30 @@ Neu: %2</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>Übersprungen: der Name war vergeben</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>Ausgelassen: der neue Name war nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>Nicht umbenannt: der Stapel hielt hier an oder scheiterte</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1658,14 @@ Neu: %2</translation>
     <message>
         <source>&amp;Accents stored:</source>
         <translation>&amp;Akzente speichern:</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>&amp;Versteckte Ordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>Mit „Unterordner einbeziehen“ werden auch Ordner durchsucht, deren Name mit „.“ beginnt (.git, .cache); Umbenennen darin kann das Programm stören, dem sie gehören</translation>
     </message>
 </context>
 <context>

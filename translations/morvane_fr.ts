@@ -80,13 +80,6 @@
         <translation>Pas encore d&apos;aperçu</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n conflit</numerusform>
-            <numerusform>%n conflits</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n trop long</numerusform>
@@ -121,22 +114,11 @@
             <numerusform>%n prêts</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>ligne %1 : %2 (%3 octets)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
             <numerusform>... et %n autre</numerusform>
             <numerusform>... et %n autres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n nouveau nom est trop long pour le système de fichiers de son dossier ; rien n&apos;a été renommé :</numerusform>
-            <numerusform>%n nouveaux noms sont trop longs pour le système de fichiers de leur dossier ; rien n&apos;a été renommé :</numerusform>
         </translation>
     </message>
     <message>
@@ -169,27 +151,6 @@
         <translation>
             <numerusform>%n fichier garde son nom.</numerusform>
             <numerusform>%n fichiers gardent leur nom.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>%n conflit sera ignoré.</numerusform>
-            <numerusform>%n conflits seront ignorés.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n conflit remplacera le fichier existant (les fichiers de ce lot sont numérotés à la place).</numerusform>
-            <numerusform>%n conflits remplaceront le fichier existant (les fichiers de ce lot sont numérotés à la place).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n conflit recevra un numéro.</numerusform>
-            <numerusform>%n conflits recevront un numéro.</numerusform>
         </translation>
     </message>
     <message>
@@ -286,6 +247,112 @@ La liste complète des échecs : %5</translation>
     <message>
         <source>Undo cancelled after %1 file(s). Undo Last Rename again puts back the rest.</source>
         <translation>Annulation interrompue après %1 fichier(s). « Annuler le dernier renommage » rétablit le reste.</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>Pas de date de prise de vue</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Aucune valeur pour %1</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>Prêt (la ligne %1 a le même nouveau nom)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>Sera nommé %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignoré : %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>Remplace le fichier existant</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Laissé de côté : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n sans valeur</numerusform>
+            <numerusform>%n sans valeur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n numéroté</numerusform>
+            <numerusform>%n numérotés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n remplacement</numerusform>
+            <numerusform>%n remplacements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n ignoré</numerusform>
+            <numerusform>%n ignorés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>ligne %1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 octets)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n nouveau nom est inutilisable ; rien n&apos;a été renommé :</numerusform>
+            <numerusform>%n nouveaux noms sont inutilisables ; rien n&apos;a été renommé :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>%n fichier a été laissé de côté car son nouveau nom est inutilisable :</numerusform>
+            <numerusform>%n fichiers ont été laissés de côté car leur nouveau nom est inutilisable :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>%n d&apos;entre eux reçoit un numéro, son nom étant pris.</numerusform>
+            <numerusform>%n d&apos;entre eux reçoivent un numéro, leur nom étant pris.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>%n d&apos;entre eux remplace le fichier de ce nom.</numerusform>
+            <numerusform>%n d&apos;entre eux remplacent le fichier de ce nom.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>%n fichier est ignoré, son nom étant pris.</numerusform>
+            <numerusform>%n fichiers sont ignorés, leur nom étant pris.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>%n fichier est laissé de côté : %1.</numerusform>
+            <numerusform>%n fichiers sont laissés de côté : %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -598,6 +665,16 @@ majuscule la première lettre de chaque mot, sentence
 seulement la première du nom (autre : inchangée)</translation>
     </message>
     <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>Ces éléments ont été laissés de côté car ce ne sont pas des fichiers ordinaires (lien brisé, FIFO) :
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>Option inconnue --%1</translation>
+    </message>
+    <message>
         <source>
 Every switch and option may also be written as --name or --name=value, in
 any letter case. Other arguments are files (added) and folders (their files
@@ -618,7 +695,7 @@ everywhere. / and control characters always become _.
 name has them); find and replace match both forms alike.
 --counterPerFolder=true starts {counter} again in each folder.
 
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
 </source>
         <translation>
 Chaque commutateur et option peut aussi s&apos;écrire --nom ou --nom=valeur, dans
@@ -641,9 +718,16 @@ remplace partout. / et les caractères de contrôle deviennent toujours _.
 chaque nom les a) ; rechercher et remplacer trouvent les deux formes pareil.
 --counterPerFolder=true fait repartir {counter} dans chaque dossier.
 
-Code de sortie : 0 terminé, 1 une erreur ou un avertissement a arrêté l&apos;exécution,
+Code de sortie : 0 tout est fait, 1 quelque chose refusé, laissé de côté ou non fait,
 2 erreur d&apos;utilisation.
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n fichier déjà dans la liste n&apos;a pas été ajouté de nouveau.</numerusform>
+            <numerusform>%n fichiers déjà dans la liste n&apos;ont pas été ajoutés de nouveau.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -683,6 +767,18 @@ Code de sortie : 0 terminé, 1 une erreur ou un avertissement a arrêté l&apos;
     <message>
         <source>Ready: %1 become _ here (the drive refuses them)</source>
         <translation>Prêt : %1 deviennent _ ici (le lecteur les refuse)</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 n&apos;est pas un mot-clé : il reste tel quel</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>%1 n&apos;a pas d&apos;accolade fermante : il reste tel quel</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>Le compteur atteint %1 à la ligne %2, plus que ses %3 chiffre(s) : réglez les chiffres sur %4 pour garder les noms dans l&apos;ordre</translation>
     </message>
 </context>
 <context>
@@ -777,6 +873,13 @@ Code de sortie : 0 terminé, 1 une erreur ou un avertissement a arrêté l&apos;
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>Aperçu périmé : appuyez sur Aperçu (F5), ou sur Renommer pour le reconstruire et confirmer</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1164,13 @@ Code de sortie : 0 terminé, 1 une erreur ou un avertissement a arrêté l&apos;
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n fichier déjà dans la liste n&apos;a pas été ajouté de nouveau.</numerusform>
+            <numerusform>%n fichiers déjà dans la liste n&apos;ont pas été ajoutés de nouveau.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1093,6 +1203,30 @@ Nouveau : %2</translation>
     <message>
         <source>Status</source>
         <translation>État</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Déplacé</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renommé</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>Ignoré : son nom était pris</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>Laissé de côté : son nouveau nom était inutilisable</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>Non renommé : le lot s&apos;est arrêté ou a échoué ici</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1658,14 @@ Nouveau : %2</translation>
     <message>
         <source>&amp;Accents stored:</source>
         <translation>&amp;Accents enregistrés :</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>Inclure les dossiers cac&amp;hés</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>Avec « Inclure les sous-dossiers », les dossiers dont le nom commence par « . » (.git, .cache) sont parcourus aussi ; renommer à l&apos;intérieur peut casser le programme à qui ils appartiennent</translation>
     </message>
 </context>
 <context>

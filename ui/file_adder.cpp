@@ -60,10 +60,12 @@ std::optional<AddedFiles> FileAdder::addChosenFiles()
     AddedFiles added;
     const RowsFollow follow(m_model);
     for (const QString &path : paths) {
-        if (isExactLocalPath(path))
-            m_items.addFileItem(path);
-        else
+        if (!isExactLocalPath(path))
             added.skipped.append(path);
+        else if (m_items.itemExists(path))
+            ++added.repeats;
+        else
+            m_items.addFileItem(path);
     }
     return added;
 }
@@ -89,6 +91,8 @@ AddedFiles FileAdder::addDropped(const QStringList &paths, const FolderListing &
             added.skipped.append(path);
         } else if (isExistingFolder(path)) {
             listFolder(path, listing, added);
+        } else if (m_items.itemExists(path)) {
+            ++added.repeats;
         } else {
             m_items.addFileItem(path); // a vanished path adds nothing
         }
@@ -100,6 +104,7 @@ void FileAdder::listFolder(const QString &path, const FolderListing &listing, Ad
 {
     FolderListing withReport = listing;
     withReport.unreadable = &added.unreadable;
+    withReport.repeats = &added.repeats;
     const RowsFollow follow(m_model);
     if (morvane::addFolder(m_items, path, withReport, &added.skipped) >= 0)
         added.folderListed = true;
@@ -109,6 +114,8 @@ void FileAdder::report(const AddedFiles &added)
 {
     reportSkippedNames(added.skipped);
     reportUnreadable(added.unreadable);
+    if (added.repeats > 0)
+        m_reporter.information(tr("%n file(s) already in the list were not added again.", nullptr, added.repeats));
 }
 
 void FileAdder::reportUnreadable(const QStringList &unreadable)

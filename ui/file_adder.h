@@ -20,6 +20,7 @@ struct FolderListing;
 struct AddedFiles {
     QStringList skipped;
     QStringList unreadable;
+    int repeats = 0;           // files the list holds already, under this or another spelling
     bool folderListed = false; // a folder was found and listed (maybe with no files)
 };
 

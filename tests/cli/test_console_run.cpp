@@ -187,6 +187,23 @@ private slots:
         }
     }
 
+    // One folder under three spellings is one set of rows: listed once, renamed once.
+    void oneRowPerFile()
+    {
+        const QString b = fresh(QStringLiteral("spell/B"), {"x.txt", "y.txt"});
+        QVERIFY(QDir().mkpath(m_files.filePath("spell/A")));
+        const QString link = m_files.filePath("spell/L");
+        QVERIFY(QFile::link(b, link));
+        const QStringList spellings{b, m_files.filePath("spell/A/../B"), link, link + "/x.txt"};
+        const Result dry = Morvane(QStringList{"/cli", "/quiet", "/dryrun", "/pattern=n_{name}"} + spellings);
+        QCOMPARE(dry.exitCode, 0);
+        QCOMPARE(dry.out, (b + "/x.txt\tn_x.txt\n" + b + "/y.txt\tn_y.txt\n").toUtf8());
+        QVERIFY2(dry.err.contains("Warning: 5 file(s) already in the list were not added again.\n"), dry.err);
+        const Result run = Morvane(QStringList{"/cli", "/quiet", "/pattern=n_{name}"} + spellings);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(names(b), (QStringList{"n_x.txt", "n_y.txt"}));
+    }
+
     // Files named but left out make the run end with 1 after the others are
     // renamed; hidden folders are entered only when asked; a pattern's
     // mistyped keyword is said on stderr, and the name keeps it as typed.
