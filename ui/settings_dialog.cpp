@@ -109,6 +109,12 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
     m_renameFoldersCheck->setAccessibleDescription(m_renameFoldersCheck->toolTip());
     m_renameFoldersCheck->setObjectName(QStringLiteral("chkRenameFolders"));
     renamingLayout->addWidget(m_renameFoldersCheck);
+    auto *hiddenCheck = new QCheckBox(tr("Include &hidden folders"), renaming);
+    hiddenCheck->setObjectName(QStringLiteral("chkIncludeHidden"));
+    hiddenCheck->setToolTip(tr("With Include subfolders, folders whose name starts with \".\" (.git, .cache) are "
+                               "entered too; renaming inside them can break the program that owns them"));
+    hiddenCheck->setAccessibleDescription(hiddenCheck->toolTip());
+    renamingLayout->addWidget(hiddenCheck);
     layout->addWidget(renaming);
     layout->addSpacing(14);
 
@@ -207,6 +213,7 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
                     {m_digitsEdit, "digits"},
                     {m_conflictCombo, "conflict"},
                     {m_regexCheck, "regex"},
+                    {hiddenCheck, "includeHidden"},
                     {m_touchModifiedCheck, "touchModifiedNow"},
                     {perFolderCheck, "counterPerFolder"},
                     {latinCheck, "transliterate"},

@@ -1,6 +1,7 @@
 // How files get into the window's list, and the name-list button: the add
 // dialog, folder adds, drops, removal, and imports, through the real widgets.
 #include "engine/file_collection.h"
+#include "ui/settings_dialog.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -66,7 +67,9 @@ private slots:
     void folderAddOfEmptyFolderSaysNoFiles();
     void dropTwoFoldersAndAFile();
     void droppedFoldersFollowSubfolderSwitchOfPreset();
+    void hiddenFoldersOnlyWithTheSwitch();
     void dropOfNothingUsable();
+    void oneFolderUnderTwoSpellingsIsListedOnce();
     void namesThatAreNotUtf8AreSkippedAndTold();
     void nameListImport_data();
     void nameListImport();
@@ -224,6 +227,22 @@ void TestFileCollectionUi::droppedFoldersFollowSubfolderSwitchOfPreset()
     QCOMPARE(f.rows(), 2);
 }
 
+// A repository inside a dropped tree is left alone unless the settings say otherwise.
+void TestFileCollectionUi::hiddenFoldersOnlyWithTheSwitch()
+{
+    WindowFixture f;
+    f.makeFile(QStringLiteral("tree/.hidden.txt"));
+    f.makeFile(QStringLiteral("tree/sub/a.txt"));
+    f.makeFile(QStringLiteral("tree/.git/HEAD"));
+    const QString tree = f.files.filePath(QStringLiteral("tree"));
+    f.find<QCheckBox>("chkIncludeSubfolders")->setChecked(true);
+    QVERIFY(dropOn(f.window.get(), {tree}));
+    QCOMPARE(f.column(0), (QStringList{".hidden.txt", "a.txt"}));
+    f.window->settingsDialog()->findChild<QCheckBox *>("chkIncludeHidden")->setChecked(true);
+    QVERIFY(dropOn(f.window.get(), {tree}));
+    QCOMPARE(f.column(0), (QStringList{".hidden.txt", "a.txt", "HEAD"}));
+}
+
 void TestFileCollectionUi::dropOfNothingUsable()
 {
     WindowFixture f;
@@ -240,6 +259,22 @@ void TestFileCollectionUi::dropOfNothingUsable()
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.window.get(), &enter);
     QVERIFY(!enter.isAccepted());
+}
+
+// A link to a folder already listed, and a file of it named again, add no row.
+void TestFileCollectionUi::oneFolderUnderTwoSpellingsIsListedOnce()
+{
+    WindowFixture f;
+    f.makeFile(QStringLiteral("b/x.txt"));
+    f.makeFile(QStringLiteral("b/y.txt"));
+    const QString b = f.files.filePath(QStringLiteral("b"));
+    const QString link = f.files.filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(b, link));
+    QVERIFY(dropOn(f.window.get(), {b}));
+    QVERIFY(dropOn(f.window.get(), {link, link + QStringLiteral("/x.txt")}));
+    QCOMPARE(f.column(0), (QStringList{"x.txt", "y.txt"}));
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("3 file(s) already in the list were not added again."));
 }
 
 void TestFileCollectionUi::namesThatAreNotUtf8AreSkippedAndTold()
