@@ -1,5 +1,6 @@
 #include "ui/rule_panel.h"
 
+#include "engine/pattern_check.h"
 #include "ui/option_widgets.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,7 +78,8 @@ QHBoxLayout *frameRow(QGroupBox *box)
 
 } // namespace
 
-RulePanel::RulePanel(OptionPanel &options, QWidget *parent) : QScrollArea(parent), m_binding(options)
+RulePanel::RulePanel(OptionPanel &options, QWidget *parent)
+    : QScrollArea(parent), m_options(options), m_binding(options)
 {
     setObjectName(QStringLiteral("Panel2Scroll"));
     setFrameShape(QFrame::NoFrame);
@@ -118,6 +121,7 @@ RulePanel::RulePanel(OptionPanel &options, QWidget *parent) : QScrollArea(parent
     patternGrid->setContentsMargins(10, 8, 10, 8);
     patternGrid->setVerticalSpacing(8);
     QLineEdit *patternEdit = edit(patternBox, "edtPattern", 231);
+    m_patternEdit = patternEdit;
     auto *patternHelpButton = new QPushButton(tr("?"), patternBox);
     patternHelpButton->setObjectName(QStringLiteral("Button1"));
     patternHelpButton->setFixedSize(36, 24);
@@ -271,6 +275,8 @@ RulePanel::RulePanel(OptionPanel &options, QWidget *parent) : QScrollArea(parent
     });
     connect(m_newExtensionCheck, &QCheckBox::toggled, this, &RulePanel::updateNewExtensionEdit);
     connect(patternHelpButton, &QPushButton::clicked, this, &RulePanel::patternHelpRequested);
+    // After the binding's own connection, so the options hold the text already.
+    connect(patternEdit, &QLineEdit::textChanged, this, &RulePanel::markPattern);
     // The start values come from the options: "{name}", insert position "1", counts "0".
     showOptions();
 }
@@ -279,6 +285,23 @@ void RulePanel::showOptions()
 {
     m_binding.showOptions();
     updateNewExtensionEdit();
+}
+
+// Text in braces that is no keyword stays in the names as typed: the field
+// says so with a frame of the warning colour, and its tip and accessible
+// description carry the words, for readers of the screen too.
+void RulePanel::markPattern()
+{
+    const QStringList warnings = patternWarnings(m_options, 0);
+    const bool marked = !warnings.isEmpty();
+    if (m_patternEdit->property("patternWarning").toBool() != marked) {
+        m_patternEdit->setProperty("patternWarning", marked);
+        m_patternEdit->style()->unpolish(m_patternEdit);
+        m_patternEdit->style()->polish(m_patternEdit);
+    }
+    const QString text = warnings.join(u'\n');
+    m_patternEdit->setToolTip(text);
+    m_patternEdit->setAccessibleDescription(text);
 }
 
 // The new extension can be typed only while it is switched on.

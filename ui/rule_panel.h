@@ -28,8 +28,11 @@ signals:
 
 private:
     void updateNewExtensionEdit();
+    void markPattern();
 
+    const OptionPanel &m_options;
     OptionBinding m_binding;
+    QLineEdit *m_patternEdit = nullptr;
     QCheckBox *m_newExtensionCheck = nullptr;
     QLineEdit *m_newExtensionEdit = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSettings>
 #include <QTimer>
@@ -65,6 +66,26 @@ private slots:
                  QStringList({"same (1).txt", "same.log", "same.txt"}));
         QCOMPARE(f.column(FileListModel::StatusColumn), QStringList({"Renamed", "Renamed", "Renamed"}));
         QCOMPARE(f.column(FileListModel::NewNameColumn), QStringList({"same.txt", "same.log", "same (1).txt"}));
+    }
+
+    // A mistyped keyword stays as typed, and the field and the status bar say so.
+    void patternFieldMarksWhatStaysAsTyped()
+    {
+        WindowFixture f;
+        f.dialogs.fileAnswers.enqueue({f.makeFile(QStringLiteral("a.txt"))});
+        f.click("btnAdd");
+        auto *pattern = f.find<QLineEdit>("edtPattern");
+        f.type("edtPattern", QStringLiteral("{bogus}_{name}"));
+        QVERIFY(pattern->property("patternWarning").toBool());
+        QCOMPARE(pattern->toolTip(), QStringLiteral("{bogus} is not a keyword: it stays as typed"));
+        QCOMPARE(pattern->accessibleDescription(), pattern->toolTip());
+        f.click("btnPreview");
+        QCOMPARE(f.column(FileListModel::NewNameColumn), QStringList({"{bogus}_a.txt"}));
+        QVERIFY2(f.window->statusCounts().startsWith(QStringLiteral("{bogus} is not a keyword: it stays as typed")),
+                 qPrintable(f.window->statusCounts()));
+        f.type("edtPattern", QStringLiteral("{name}"));
+        QVERIFY(!pattern->property("patternWarning").toBool());
+        QVERIFY(pattern->toolTip().isEmpty());
     }
 
     void changedRanges_data()
