@@ -348,7 +348,7 @@ private slots:
         // The same counts as the status bar, whatever the conflict mode does with the clash.
         w.options.conflict = ConflictMode::Skip;
         w.add("e", "");
-        w.items.setNewName(4, ".txt", RenameItem::kEmptyStem);
+        w.items.setNewName(4, ".txt", 0, RenameItem::kEmptyStem);
         const PreviewCheck check = checkPreview(w.items, w.options);
         QCOMPARE(rowStatusCountText(check), "1 skipped, 1 empty, 1 unchanged, 2 ready");
         QCOMPARE(batchConfirmationText(check, w.options),

@@ -101,12 +101,13 @@ void TestFileCollectionUi::addFilesByDialog()
     QCOMPARE(f.column(3), QStringList({"1,234,567", "0", "1"}));
     QCOMPARE(f.window->statusText(), QStringLiteral("Files: 3"));
 
-    // Ctrl+O opens the same dialog; a path already listed adds nothing.
+    // Ctrl+O opens the same dialog; a path already listed adds nothing, and says so.
     f.dialogs.fileAnswers.enqueue({a, f.makeFile(QStringLiteral("d.txt"))});
     QTest::keyClick(f.window.get(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(f.column(0), QStringList({"c.txt", "a.txt", "b", "d.txt"}));
     QCOMPARE(f.window->statusText(), QStringLiteral("Files: 4"));
-    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("1 file(s) already in the list were not added again."));
 }
 
 void TestFileCollectionUi::removeAndClear()
