@@ -334,8 +334,9 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
         s = m_transliterator->apply(s);
     // A name of nothing but its extension (".HEIC", " (1).HEIC" once numbered)
     // hides the file and tells nothing; one the rules leave as it was is kept.
+    // A keyword that found no value is named first: it is why the name is empty.
     const bool emptyStem = s.trimmed().isEmpty() && !(keepExtension && s == item.originalName());
-    m_lastFault = emptyStem ? RenameItem::kEmptyStem : quint8(missing);
+    m_lastFault = missing ? quint8(missing) : emptyStem ? RenameItem::kEmptyStem : RenameItem::kNameFine;
 
     // A folder has no extension to keep or change: a dot in its name is part of the name.
     if (keepExtension || item.isFolder)

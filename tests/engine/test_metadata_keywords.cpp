@@ -339,6 +339,10 @@ private slots:
         item.setPath(file);
         QCOMPARE(builder.buildNewName(item, "{artist} - {title}", 1, 3, true, QString(), 0),
                  QString("AC_DC - What? Now.mp3"));
+        // Untagged, the name would be ".mp3": the row names the keyword that found nothing.
+        item.setPath(audio("untagged.mp3", silentMp3(), {}));
+        QCOMPARE(builder.buildNewName(item, "{artist}", 1, 3, true, QString(), 0), QString(".mp3"));
+        QCOMPARE(metadataKeywordOf(builder.lastNameFault()), QString("{artist}"));
     }
 
     // A keyword without a value in the file is named, so the row is never
