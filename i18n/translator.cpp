@@ -3,15 +3,26 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QVariant>
 
 namespace morvane {
 
 namespace {
 
-// A language tag as "de-AT" or "fr_CA" down to its language, "de" or "fr".
-QString languageOf(const QString &tag)
+// The translation for a language tag: "de-AT" takes "de", "pt-PT" takes "pt_BR", "zh-SG" takes
+// "zh_CN"; a translation in another script ("zh-TW" against "zh_CN") is no match.
+QString translationFor(const QString &tag)
 {
-    return QLocale(tag).name().section(u'_', 0, 0);
+    const QLocale wanted(tag);
+    const QStringList ours = translatedLanguages();
+    if (ours.contains(wanted.name()))
+        return wanted.name();
+    for (const QString &language : ours) {
+        const QLocale have(language);
+        if (have.language() == wanted.language() && have.script() == wanted.script())
+            return language;
+    }
+    return {};
 }
 
 // Translators of an earlier call, removed before new ones go in.
@@ -31,7 +42,7 @@ void install(QTranslator *translator)
 
 QStringList translatedLanguages()
 {
-    return {QStringLiteral("de"), QStringLiteral("fr")};
+    return QStringLiteral(MORVANE_LANGUAGES).split(u',');
 }
 
 QString installTranslations(const QStringList &uiLanguages)
@@ -42,12 +53,14 @@ QString installTranslations(const QStringList &uiLanguages)
     }
     installed().clear();
 
+    QString chosen = QStringLiteral("en");
     for (const QString &tag : uiLanguages) {
-        const QString language = languageOf(tag);
         // English is the source language; a user who lists it first gets it.
-        if (language == u"en" || language == u"C")
-            return QStringLiteral("en");
-        if (!translatedLanguages().contains(language))
+        const QLocale locale(tag);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            break;
+        const QString language = translationFor(tag);
+        if (language.isEmpty())
             continue;
         auto *own = new QTranslator(QCoreApplication::instance());
         if (!own->load(QStringLiteral(":/i18n/morvane_%1.qm").arg(language))) {
@@ -61,9 +74,15 @@ QString installTranslations(const QStringList &uiLanguages)
             install(qt);
         else
             delete qt;
-        return language;
+        chosen = language;
+        break;
     }
-    return QStringLiteral("en");
+    // Arabic mirrors the window. Set as a property so the console run, which has no
+    // QGuiApplication, is left alone.
+    if (QCoreApplication::instance()->metaObject()->indexOfProperty("layoutDirection") >= 0)
+        QCoreApplication::instance()->setProperty("layoutDirection",
+                                                  QVariant::fromValue(QLocale(chosen).textDirection()));
+    return chosen;
 }
 
 } // namespace morvane

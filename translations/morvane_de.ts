@@ -1613,7 +1613,7 @@ Neu: %2</translation>
     </message>
     <message>
         <source>Restart in each f&amp;older</source>
-        <translation>In jedem &amp;Ordner neu beginnen</translation>
+        <translation>In jedem Ordner neu &amp;beginnen</translation>
     </message>
     <message>
         <source>The counter starts again at its start value in each folder, in list order</source>

@@ -1605,7 +1605,7 @@ Nouveau : %2</translation>
     </message>
     <message>
         <source>Rename &amp;folders</source>
-        <translation>Renommer les &amp;dossiers</translation>
+        <translation>Renommer les dossi&amp;ers</translation>
     </message>
     <message>
         <source>Added and dropped folders are renamed themselves, not their files</source>

@@ -1,10 +1,14 @@
+#include "batch/preflight.h"
 #include "i18n/translator.h"
 #include "ui/settings_dialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 using namespace morvane;
@@ -20,18 +24,74 @@ QString labelOf(QWidget *window, const char *buddy)
     return {};
 }
 
-// Labels and check boxes narrower than their text: a translation too long for its place.
+bool iconOnly(QAbstractButton *button)
+{
+    auto *tool = qobject_cast<QToolButton *>(button);
+    return tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly;
+}
+
+// Labels, check boxes, buttons and column headers narrower than their text: a translation too
+// long for its place.
 QStringList clippedTexts(QWidget *root)
 {
     QStringList clipped;
     for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
         auto *label = qobject_cast<QLabel *>(w);
-        const bool text = (label && !label->wordWrap()) || qobject_cast<QCheckBox *>(w);
-        if (text && w->isVisibleTo(root) && w->width() < w->sizeHint().width())
-            clipped.append((label ? label->text() : static_cast<QCheckBox *>(w)->text())
-                           + QStringLiteral(" (%1 < %2)").arg(w->width()).arg(w->sizeHint().width()));
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        int needed = 0;
+        if ((label && !label->wordWrap()) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+            needed = w->sizeHint().width();
+        } else if (button && !button->text().isEmpty() && !iconOnly(button)) {
+            // A push or tool button's hint has a minimum width the style adds; the text is what must fit.
+            QString plain = button->text();
+            plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            needed = button->fontMetrics().horizontalAdvance(plain)
+                + 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+        }
+        if (w->width() < needed)
+            clipped.append((label ? label->text() : button->text())
+                           + QStringLiteral(" (%1 < %2)").arg(w->width()).arg(needed));
+    }
+    for (QHeaderView *header : root->findChildren<QHeaderView *>()) {
+        if (!header->isVisibleTo(root))
+            continue;
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            const QString title = header->model()->headerData(i, header->orientation()).toString();
+            const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
+            if (!header->isSectionHidden(i) && header->sectionSize(i) < needed)
+                clipped.append(title + QStringLiteral(" (%1 < %2)").arg(header->sectionSize(i)).arg(needed));
+        }
     }
     return clipped;
+}
+
+// Letters of the mnemonics shown at once that more than one text claims; Alt with such a
+// letter would reach only the first.
+QStringList sharedMnemonics(QWidget *root)
+{
+    QHash<QChar, QStringList> claims;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        text.remove(QStringLiteral("&&"));
+        const qsizetype at = text.indexOf(u'&');
+        if (at >= 0 && at + 1 < text.size())
+            claims[text.at(at + 1).toLower()].append(text);
+    }
+    QStringList shared;
+    for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared.append(it.value().join(QStringLiteral(" / ")));
+    }
+    return shared;
 }
 
 } // namespace
@@ -49,9 +109,14 @@ private slots:
         // clang-format off
         QTest::newRow("German") << QStringList{"de-DE", "en-US"} << "de";
         QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
-        QTest::newRow("French after an untranslated one") << QStringList{"ja-JP", "fr-CA"} << "fr";
+        QTest::newRow("French after an untranslated one") << QStringList{"ko-KR", "fr-CA"} << "fr";
         QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
-        QTest::newRow("none of ours") << QStringList{"ja-JP"} << "en";
+        QTest::newRow("none of ours") << QStringList{"ko-KR"} << "en";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt_BR"} << "pt_BR";
+        QTest::newRow("Portugal's Portuguese takes Brazil's") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("Mexican Spanish") << QStringList{"es-MX"} << "es";
+        QTest::newRow("Simplified Chinese of Singapore") << QStringList{"zh-SG"} << "zh_CN";
+        QTest::newRow("Traditional Chinese is not Simplified") << QStringList{"zh-TW", "ja-JP"} << "ja";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
         // clang-format on
     }
@@ -105,6 +170,84 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(settings));
         QCOMPARE(clippedTexts(settings).join(u'|'), QString());
         settings->hide();
+    }
+
+    // Polish and Russian take three forms, by the last digits: 1, 2 to 4 (not 12 to 14), the rest.
+    void countsInStatusAndConfirmation_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("renamed");
+        QTest::addColumn<QString>("skipped");
+        // clang-format off
+        QTest::newRow("pl 1") << "pl" << 1 << "1 konflikt" << "1 plik otrzyma nową nazwę." << "1 konflikt zostanie pominięty.";
+        QTest::newRow("pl 2") << "pl" << 2 << "2 konflikty" << "2 pliki otrzymają nowe nazwy." << "2 konflikty zostaną pominięte.";
+        QTest::newRow("pl 5") << "pl" << 5 << "5 konfliktów" << "5 plików otrzyma nowe nazwy." << "5 konfliktów zostanie pominiętych.";
+        QTest::newRow("pl 21") << "pl" << 21 << "21 konfliktów" << "21 plików otrzyma nowe nazwy." << "21 konfliktów zostanie pominiętych.";
+        QTest::newRow("pl 22") << "pl" << 22 << "22 konflikty" << "22 pliki otrzymają nowe nazwy." << "22 konflikty zostaną pominięte.";
+        QTest::newRow("ru 1") << "ru" << 1 << "1 конфликт" << "1 файл будет переименован." << "1 конфликт будет пропущен.";
+        QTest::newRow("ru 2") << "ru" << 2 << "2 конфликта" << "2 файла будут переименованы." << "2 конфликта будут пропущены.";
+        QTest::newRow("ru 5") << "ru" << 5 << "5 конфликтов" << "5 файлов будут переименованы." << "5 конфликтов будут пропущены.";
+        QTest::newRow("ru 21") << "ru" << 21 << "21 конфликт" << "21 файл будет переименован." << "21 конфликт будет пропущен.";
+        QTest::newRow("ru 22") << "ru" << 22 << "22 конфликта" << "22 файла будут переименованы." << "22 конфликта будут пропущены.";
+        QTest::newRow("ja 5") << "ja" << 5 << "競合 5 件" << "5 個のファイルの名前を変更します。" << "5 件の競合をスキップします。";
+        QTest::newRow("zh_CN 1") << "zh_CN" << 1 << "1 个冲突" << "将重命名 1 个文件。" << "将跳过 1 个冲突。";
+        // clang-format on
+    }
+    void countsInStatusAndConfirmation()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, n);
+        QFETCH(QString, status);
+        QFETCH(QString, renamed);
+        QFETCH(QString, skipped);
+        QCOMPARE(installTranslations({language}), language);
+        // n rows whose targets are taken by files outside the batch.
+        PreviewCheck check;
+        check.rows.fill(RowCheck{RowStatus::Exists, -1}, n);
+        check.counts[size_t(RowStatus::Exists)] = n;
+        QCOMPARE(rowStatusCountText(check), status);
+        OptionPanel options;
+        options.batchMode = BatchMode::RenameInPlace;
+        options.conflict = ConflictMode::Skip;
+        const QStringList lines = batchConfirmationText(check, options).split(u'\n');
+        QVERIFY2(lines.contains(renamed), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(skipped), qPrintable(lines.join(u'|')));
+    }
+
+    // In every language each text fits its place at the default size, and no two texts of the
+    // window or the settings dialog share a mnemonic.
+    void everyLanguageFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+        QTest::newRow("en") << QStringLiteral("en");
+    }
+    void everyLanguageFits()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(installTranslations({language}), language);
+        WindowFixture f;
+        QStringList faults = clippedTexts(f.window.get()) + sharedMnemonics(f.window.get());
+        SettingsDialog *settings = f.window->settingsDialog();
+        settings->show();
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        faults += clippedTexts(settings) + sharedMnemonics(settings);
+        settings->hide();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Arabic lays the window out from right to left; the next language puts it back.
+    void arabicMirrorsTheWindow()
+    {
+        QCOMPARE(installTranslations({QStringLiteral("ar-EG")}), QStringLiteral("ar"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        WindowFixture f;
+        QCOMPARE(f.window->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(installTranslations({QStringLiteral("de")}), QStringLiteral("de"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
     // A count picks the language's plural form.
