@@ -45,7 +45,9 @@ FileListView::FileListView(RenameItemList &items, QWidget *parent)
     columns->setStretchLastSection(false);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setItemDelegateForColumn(FileListModel::OriginalNameColumn, new NameDelegate(this));
     setItemDelegateForColumn(FileListModel::NewNameColumn, new NewNameDelegate(this));
+    setItemDelegateForColumn(FileListModel::FolderColumn, new NameDelegate(this));
     columns->setSectionsClickable(true);
     columns->setSortIndicatorShown(false);
     connect(columns, &QHeaderView::sectionClicked, this, &FileListView::headerClicked);

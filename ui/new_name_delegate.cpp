@@ -5,8 +5,17 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace morvane {
+
+void NameDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const Qt::LayoutDirection view = option->direction;
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    option->displayAlignment = QStyle::visualAlignment(view, option->displayAlignment) | Qt::AlignAbsolute;
+}
 
 void NewNameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -26,17 +35,34 @@ void NewNameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = area.adjusted(margin, 0, -margin, 0);
-    const QFontMetrics metrics(opt.font);
-    painter->save();
-    painter->setClipRect(area);
+
+    // One unwrapped line laid out in the name's direction; the marks are its format ranges,
+    // so a changed part split over several visual runs is marked on each of them.
+    QTextOption textOption(Qt::AlignLeft | Qt::AlignAbsolute);
+    textOption.setTextDirection(opt.direction);
+    textOption.setWrapMode(QTextOption::NoWrap);
+    QTextLayout layout(text, opt.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    const qreal width = line.naturalTextWidth();
+    // Aligned as the column is; a name too long for the cell shows its beginning.
+    const bool right =
+        width > textRect.width() ? opt.direction == Qt::RightToLeft : bool(opt.displayAlignment & Qt::AlignRight);
+    const qreal x = right ? textRect.right() + 1 - width : textRect.left();
+    const qreal y = textRect.top() + (textRect.height() - line.height()) / 2;
+
     // A translucent mark reads on light and dark themes and under the selection.
     const QColor mark(255, 170, 0, 110);
+    QList<QTextLayout::FormatRange> marks;
     for (const TextRange &range : changedRanges(oldName, text)) {
-        const int x0 = textRect.left() + metrics.horizontalAdvance(text.left(range.start));
-        const int x1 = textRect.left() + metrics.horizontalAdvance(text.left(range.end));
-        if (x0 > textRect.right())
-            break;
-        painter->fillRect(QRect(x0, textRect.top() + 2, std::max(1, x1 - x0), textRect.height() - 4), mark);
+        QTextLayout::FormatRange format;
+        format.start = range.start;
+        format.length = range.end - range.start;
+        format.format.setBackground(mark);
+        marks.append(format);
     }
     const bool selected = opt.state & QStyle::State_Selected;
     QColor pen = selected ? opt.palette.color(QPalette::HighlightedText) : opt.palette.color(QPalette::Text);
@@ -45,9 +71,10 @@ void NewNameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         if (foreground.canConvert<QColor>() && foreground.value<QColor>().isValid())
             pen = foreground.value<QColor>();
     }
+    painter->save();
+    painter->setClipRect(area);
     painter->setPen(pen);
-    painter->setFont(opt.font);
-    painter->drawText(textRect, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    layout.draw(painter, QPointF(x, y), marks);
     painter->restore();
 }
 
