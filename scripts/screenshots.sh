@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the window's pictures in docs/ under a virtual display: English light,
-# German dark, French at 200 %, English at 800 x 600, and three album folders
-# renamed as folders and undone. Needs xvfb-run, ImageMagick's import,
+# German dark, French at 200 %, English at 800 x 600, Japanese, Arabic with
+# Arabic, Latin and mixed names (Japanese needs a font such as
+# fonts-ipafont-gothic), and three album folders renamed as folders and undone. Needs xvfb-run, ImageMagick's import,
 # xdotool (scripts/install-deps.sh), and a built build/app/morvane.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,20 +16,30 @@ for n in "Holiday 001.jpg" "Holiday 002.jpg" "notes.txt" "Report final.pdf" "son
   printf 'sample' > "$work/files/$n"
 done
 
-# shot NAME LANGUAGE THEME(0 system, 1 light, 2 dark) SCALE SCREEN
+# Names in Arabic, Latin and both, for the right-to-left pictures.
+mkdir -p "$work/mixed"
+for n in "رحلة الصيف.jpg" "Holiday 001.jpg" "تقرير 2024 final.pdf" "notes (draft).txt" "أغنية.mp3"; do
+  printf 'sample' > "$work/mixed/$n"
+done
+printf '{"pattern":"{counter}_{name}"}' > "$work/counter.json"
+
+# shot NAME LANGUAGE THEME(0 system, 1 light, 2 dark) SCALE SCREEN [FILES [preview]]
+# "preview" loads a counter pattern and builds the preview, so the changed parts are marked.
 shot() {
-  local name=$1 language=$2 theme=$3 scale=$4 screen=$5
-  local config="$work/config-$name"
+  local name=$1 language=$2 theme=$3 scale=$4 screen=$5 files=${6:-$work/files} preview=${7:-}
+  local config="$work/config-$name" preset=()
   mkdir -p "$config/Quenzel"
   printf '[appearance]\ntheme=%s\n' "$theme" > "$config/Quenzel/Morvane.conf"
+  [ -n "$preview" ] && preset=("/preset=$work/counter.json")
   LANGUAGE=$language LANG=$language.UTF-8 LC_ALL= XDG_CONFIG_HOME=$config APPDATA=$work/appdata \
   QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
-      "$1" "$2" & app=$!
+      "$1" "${@:5}" "$2" & app=$!
       sleep 8
+      if [ -n "$4" ]; then xdotool mousemove 640 620 click 1; sleep 1; xdotool key F5; sleep 2; fi
       import -window root "$3"
       kill "$app"; wait "$app" 2>/dev/null || true
-    ' _ "$binary" "$work/files" "$root/docs/$name.png"
+    ' _ "$binary" "$files" "$root/docs/$name.png" "$preview" "${preset[@]}"
   echo "docs/$name.png"
 }
 
@@ -72,11 +83,21 @@ folders_shot() {
   echo "docs/rename-folders.png"
 }
 
-# "folders" takes only the picture of renamed folders.
-if [ "${1:-}" != folders ]; then
-  shot window-en-light en_US 1 1 1280x720
-  shot window-de-dark de_DE 2 1 1280x720
-  shot window-fr-200 fr_FR 1 2 2560x1440
-  shot window-en-800x600 en_US 1 1 800x600
-fi
-folders_shot
+languages() {
+  shot window-ja ja_JP 1 1 1280x720 "$work/files" preview
+  shot window-ar ar_EG 1 1 1280x720 "$work/mixed" preview
+}
+
+# "folders" takes only the picture of renamed folders, "languages" only the Japanese and Arabic ones.
+case "${1:-}" in
+  folders) folders_shot ;;
+  languages) languages ;;
+  *)
+    shot window-en-light en_US 1 1 1280x720
+    shot window-de-dark de_DE 2 1 1280x720
+    shot window-fr-200 fr_FR 1 2 2560x1440
+    shot window-en-800x600 en_US 1 1 800x600
+    languages
+    folders_shot
+    ;;
+esac
