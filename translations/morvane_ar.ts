@@ -163,17 +163,6 @@ The full list of failures: %5</source>
         <translation>لا معاينة بعد</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n تعارض</numerusform>
-            <numerusform>%n تعارض</numerusform>
-            <numerusform>%n تعارضان</numerusform>
-            <numerusform>%n تعارضات</numerusform>
-            <numerusform>%n تعارضًا</numerusform>
-            <numerusform>%n تعارض</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n طويل جدًا</numerusform>
@@ -228,10 +217,6 @@ The full list of failures: %5</source>
             <numerusform>%n جاهز</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>الصف %1: %2 (%3 بايت)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
@@ -241,17 +226,6 @@ The full list of failures: %5</source>
             <numerusform>... و%n غيرها</numerusform>
             <numerusform>... و%n غيرها</numerusform>
             <numerusform>... و%n غيرها</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n اسم جديد أطول مما يسمح به نظام ملفات مجلده؛ لم يُعد تسمية أي شيء:</numerusform>
-            <numerusform>%n اسم جديد أطول مما يسمح به نظام ملفات مجلده؛ لم يُعد تسمية أي شيء:</numerusform>
-            <numerusform>%n اسمان جديدان أطول مما يسمح به نظام ملفات مجلدهما؛ لم يُعد تسمية أي شيء:</numerusform>
-            <numerusform>%n أسماء جديدة أطول مما يسمح به نظام ملفات مجلدها؛ لم يُعد تسمية أي شيء:</numerusform>
-            <numerusform>%n اسمًا جديدًا أطول مما يسمح به نظام ملفات مجلدها؛ لم يُعد تسمية أي شيء:</numerusform>
-            <numerusform>%n اسم جديد أطول مما يسمح به نظام ملفات مجلدها؛ لم يُعد تسمية أي شيء:</numerusform>
         </translation>
     </message>
     <message>
@@ -302,39 +276,6 @@ The full list of failures: %5</source>
             <numerusform>%n ملف تحتفظ بأسمائها.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>سيُتخطى %n تعارض.</numerusform>
-            <numerusform>سيُتخطى %n تعارض.</numerusform>
-            <numerusform>سيُتخطى %n تعارضان.</numerusform>
-            <numerusform>ستُتخطى %n تعارضات.</numerusform>
-            <numerusform>سيُتخطى %n تعارضًا.</numerusform>
-            <numerusform>سيُتخطى %n تعارض.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n تعارض سيحل محل الملف الموجود (ملفات هذه الدفعة تُرقّم بدلًا من ذلك).</numerusform>
-            <numerusform>%n تعارض سيحل محل الملف الموجود (ملفات هذه الدفعة تُرقّم بدلًا من ذلك).</numerusform>
-            <numerusform>%n تعارضان سيحلان محل الملفات الموجودة (ملفات هذه الدفعة تُرقّم بدلًا من ذلك).</numerusform>
-            <numerusform>%n تعارضات ستحل محل الملفات الموجودة (ملفات هذه الدفعة تُرقّم بدلًا من ذلك).</numerusform>
-            <numerusform>%n تعارضًا ستحل محل الملفات الموجودة (ملفات هذه الدفعة تُرقّم بدلًا من ذلك).</numerusform>
-            <numerusform>%n تعارض ستحل محل الملفات الموجودة (ملفات هذه الدفعة تُرقّم بدلًا من ذلك).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n تعارض سيأخذ رقمًا.</numerusform>
-            <numerusform>%n تعارض سيأخذ رقمًا.</numerusform>
-            <numerusform>%n تعارضان سيأخذان رقمين.</numerusform>
-            <numerusform>%n تعارضات ستأخذ أرقامًا.</numerusform>
-            <numerusform>%n تعارضًا ستأخذ أرقامًا.</numerusform>
-            <numerusform>%n تعارض ستأخذ أرقامًا.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo completed for %1 batch(es).</source>
         <translation>اكتمل التراجع عن الدفعات: %1.</translation>
@@ -350,6 +291,152 @@ The full list of failures: %5</source>
     <message>
         <source>copied or moved</source>
         <translation>نُسخت أو نُقلت</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>لا تاريخ التقاط</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>لا قيمة لـ %1</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>جاهز (للصف %1 الاسم الجديد نفسه)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>سيُسمّى %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>تُخطي: %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>يكتب فوق الملف الموجود</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>استُبعد: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n دون قيمة</numerusform>
+            <numerusform>%n دون قيمة</numerusform>
+            <numerusform>%n دون قيمة</numerusform>
+            <numerusform>%n دون قيمة</numerusform>
+            <numerusform>%n دون قيمة</numerusform>
+            <numerusform>%n دون قيمة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n مرقّم</numerusform>
+            <numerusform>%n مرقّم</numerusform>
+            <numerusform>%n مرقّمان</numerusform>
+            <numerusform>%n مرقّمة</numerusform>
+            <numerusform>%n مرقّمًا</numerusform>
+            <numerusform>%n مرقّم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n كتابة فوق</numerusform>
+            <numerusform>%n كتابة فوق</numerusform>
+            <numerusform>%n كتابتان فوق</numerusform>
+            <numerusform>%n كتابات فوق</numerusform>
+            <numerusform>%n كتابة فوق</numerusform>
+            <numerusform>%n كتابة فوق</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n متخطى</numerusform>
+            <numerusform>%n متخطى</numerusform>
+            <numerusform>%n متخطيان</numerusform>
+            <numerusform>%n متخطاة</numerusform>
+            <numerusform>%n متخطى</numerusform>
+            <numerusform>%n متخطى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>الصف %1: %2: %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 بايت)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n اسم جديد لا يمكن استخدامه؛ لم يُعد تسمية أي شيء:</numerusform>
+            <numerusform>%n اسم جديد لا يمكن استخدامه؛ لم يُعد تسمية أي شيء:</numerusform>
+            <numerusform>%n اسمان جديدان لا يمكن استخدامهما؛ لم يُعد تسمية أي شيء:</numerusform>
+            <numerusform>%n أسماء جديدة لا يمكن استخدامها؛ لم يُعد تسمية أي شيء:</numerusform>
+            <numerusform>%n اسمًا جديدًا لا يمكن استخدامها؛ لم يُعد تسمية أي شيء:</numerusform>
+            <numerusform>%n اسم جديد لا يمكن استخدامها؛ لم يُعد تسمية أي شيء:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>استُبعد %n ملف لأن اسمه الجديد لا يمكن استخدامه:</numerusform>
+            <numerusform>استُبعد %n ملف لأن اسمه الجديد لا يمكن استخدامه:</numerusform>
+            <numerusform>استُبعد %n ملفان لأن اسميهما الجديدين لا يمكن استخدامهما:</numerusform>
+            <numerusform>استُبعدت %n ملفات لأن أسماءها الجديدة لا يمكن استخدامها:</numerusform>
+            <numerusform>استُبعد %n ملفًا لأن أسماءها الجديدة لا يمكن استخدامها:</numerusform>
+            <numerusform>استُبعد %n ملف لأن أسماءها الجديدة لا يمكن استخدامها:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>%n منها يأخذ رقمًا لأن اسمه مأخوذ.</numerusform>
+            <numerusform>%n منها يأخذ رقمًا لأن اسمه مأخوذ.</numerusform>
+            <numerusform>%n منها يأخذان رقمين لأن اسميهما مأخوذان.</numerusform>
+            <numerusform>%n منها تأخذ أرقامًا لأن أسماءها مأخوذة.</numerusform>
+            <numerusform>%n منها تأخذ أرقامًا لأن أسماءها مأخوذة.</numerusform>
+            <numerusform>%n منها تأخذ أرقامًا لأن أسماءها مأخوذة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>%n منها يحل محل الملف الذي يحمل ذلك الاسم.</numerusform>
+            <numerusform>%n منها يحل محل الملف الذي يحمل ذلك الاسم.</numerusform>
+            <numerusform>%n منها يحلان محل الملفين اللذين يحملان ذلك الاسم.</numerusform>
+            <numerusform>%n منها تحل محل الملفات التي تحمل تلك الأسماء.</numerusform>
+            <numerusform>%n منها تحل محل الملفات التي تحمل تلك الأسماء.</numerusform>
+            <numerusform>%n منها تحل محل الملفات التي تحمل تلك الأسماء.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>سيُتخطى %n ملف لأن اسمه مأخوذ.</numerusform>
+            <numerusform>سيُتخطى %n ملف لأن اسمه مأخوذ.</numerusform>
+            <numerusform>سيُتخطى %n ملفان لأن اسميهما مأخوذان.</numerusform>
+            <numerusform>ستُتخطى %n ملفات لأن أسماءها مأخوذة.</numerusform>
+            <numerusform>سيُتخطى %n ملفًا لأن أسماءها مأخوذة.</numerusform>
+            <numerusform>سيُتخطى %n ملف لأن أسماءها مأخوذة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>سيُستبعد %n ملف: %1.</numerusform>
+            <numerusform>سيُستبعد %n ملف: %1.</numerusform>
+            <numerusform>سيُستبعد %n ملفان: %1.</numerusform>
+            <numerusform>ستُستبعد %n ملفات: %1.</numerusform>
+            <numerusform>سيُستبعد %n ملفًا: %1.</numerusform>
+            <numerusform>سيُستبعد %n ملف: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -632,51 +719,6 @@ applied, the preview is built and the new names are applied.
         <translation>مفاتيح الإعداد المسبق، تُطبق بعد /preset= وقبل الخيارات أعلاه:</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-يمكن أيضًا كتابة كل مفتاح وخيار بالشكل --name أو --name=value، بأي حالة
-أحرف. الوسائط الأخرى ملفات (تُضاف) ومجلدات (تُضاف ملفاتها؛ مع المجلدات
-الفرعية إن قال الإعداد المسبق ذلك). المسار الذي يشبه اسمه خيارًا، مثل
-/pattern=x، يمكن كتابته /./pattern=x، وكل وسيط بعد -- مسار. مجلد الوجهة
-مسار كامل أو يبدأ بـ ~/ لمجلد المنزل.
-
-تُعاد تسمية الروابط الرمزية وتُنقل كروابط. «النسخ إلى مجلد» ينسخ الملف
-الذي يشير إليه الرابط، كما يفعل cp. تعمل دفعة واحدة أو تراجع واحد في كل مرة.
-
-تحتفظ الأسماء الجديدة بـ : ? * &lt; &gt; | &quot; \ حيث يقبلها نظام ملفات الوجهة
-(ext4، btrfs، XFS، tmpfs)؛ وعلى FAT وexFAT وNTFS ومشاركات SMB تصبح _
-(مع تنبيه قبل نقل أي شيء)، والخيار --windowsSafe=true يستبدلها في كل مكان.
-أما / ومحارف التحكم فتصبح _ دائمًا.
---transliterate=true يكتب كل اسم بأحرف لاتينية بسيطة؛
---normalize=nfc|nfd يحفظ علامات التشكيل مركّبة أو مفككة (none: كما في
-كل اسم)؛ والبحث والاستبدال يطابقان الشكلين بالمثل.
---counterPerFolder=true يبدأ {counter} من جديد في كل مجلد.
-
-حالة الخروج: 0 تم، 1 خطأ أو تحذير أوقف التشغيل، 2 خطأ في الاستخدام.
-</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>مفاتيح الإعداد المسبق %1 هي الخيارات التي تحمل الاسم نفسه أعلاه.
@@ -704,6 +746,72 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
         <source>Error: cannot write to standard output.
 </source>
         <translation>خطأ: تعذّرت الكتابة إلى الخرج القياسي.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n ملف كان في القائمة لم يُضف مرة أخرى.</numerusform>
+            <numerusform>%n ملف كان في القائمة لم يُضف مرة أخرى.</numerusform>
+            <numerusform>%n ملفان كانا في القائمة لم يُضافا مرة أخرى.</numerusform>
+            <numerusform>%n ملفات كانت في القائمة لم تُضف مرة أخرى.</numerusform>
+            <numerusform>%n ملفًا كانت في القائمة لم تُضف مرة أخرى.</numerusform>
+            <numerusform>%n ملف كانت في القائمة لم تُضف مرة أخرى.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>استُبعدت لأنها ليست ملفات عادية (رابط مكسور، FIFO):
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>خيار غير معروف --%1</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+يمكن أيضًا كتابة كل مفتاح وخيار بالشكل --name أو --name=value، بأي حالة
+أحرف. الوسائط الأخرى ملفات (تُضاف) ومجلدات (تُضاف ملفاتها؛ مع المجلدات
+الفرعية إن قال الإعداد المسبق ذلك). المسار الذي يشبه اسمه خيارًا، مثل
+/pattern=x، يمكن كتابته /./pattern=x، وكل وسيط بعد -- مسار. مجلد الوجهة
+مسار كامل أو يبدأ بـ ~/ لمجلد المنزل.
+
+تُعاد تسمية الروابط الرمزية وتُنقل كروابط. «النسخ إلى مجلد» ينسخ الملف
+الذي يشير إليه الرابط، كما يفعل cp. تعمل دفعة واحدة أو تراجع واحد في كل مرة.
+
+تحتفظ الأسماء الجديدة بـ : ? * &lt; &gt; | &quot; \ حيث يقبلها نظام ملفات الوجهة
+(ext4، btrfs، XFS، tmpfs)؛ وعلى FAT وexFAT وNTFS ومشاركات SMB تصبح _
+(مع تنبيه قبل نقل أي شيء)، والخيار --windowsSafe=true يستبدلها في كل مكان.
+أما / ومحارف التحكم فتصبح _ دائمًا.
+--transliterate=true يكتب كل اسم بأحرف لاتينية بسيطة؛
+--normalize=nfc|nfd يحفظ علامات التشكيل مركّبة أو مفككة (none: كما في
+كل اسم)؛ والبحث والاستبدال يطابقان الشكلين بالمثل.
+--counterPerFolder=true يبدأ {counter} من جديد في كل مجلد.
+
+حالة الخروج: 0 تم كل شيء، 1 رُفض شيء أو استُبعد أو تُراجع عنه، 2 خطأ في الاستخدام.
 </translation>
     </message>
 </context>
@@ -744,6 +852,18 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>لا يمكن تسمية «%1» بدقة: اسمه ليس نص UTF-8 صالحًا</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 ليست كلمة مفتاحية: تبقى كما كُتبت</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>ليس لـ %1 قوس إغلاق: تبقى كما كُتبت</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>يبلغ العداد %1 عند الصف %2، أكثر من خاناته الـ %3: اضبط الخانات على %4 لتبقى الأسماء مرتبة</translation>
     </message>
 </context>
 <context>
@@ -838,6 +958,13 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>تعذّرت الكتابة في الملف «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>المعاينة قديمة: اضغط «عاين النتيجة» (F5)، أو «أعد تسمية الملفات» لإعادة بنائها والتأكيد</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1265,17 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n ملف كان في القائمة لم يُضف مرة أخرى.</numerusform>
+            <numerusform>%n ملف كان في القائمة لم يُضف مرة أخرى.</numerusform>
+            <numerusform>%n ملفان كانا في القائمة لم يُضافا مرة أخرى.</numerusform>
+            <numerusform>%n ملفات كانت في القائمة لم تُضف مرة أخرى.</numerusform>
+            <numerusform>%n ملفًا كانت في القائمة لم تُضف مرة أخرى.</numerusform>
+            <numerusform>%n ملف كانت في القائمة لم تُضف مرة أخرى.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1170,6 +1308,30 @@ New: %2</source>
     <message>
         <source>Status</source>
         <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>نُسخ</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>نُقل</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>أُعيدت تسميته</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>تُخطي: اسمه كان مأخوذًا</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>استُبعد: اسمه الجديد لم يمكن استخدامه</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>لم تُعد تسميته: توقفت الدفعة أو فشلت هنا</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1763,14 @@ New: %2</source>
     <message>
         <source>Auto-number</source>
         <translation>رقّم تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>ضمّن المجلدات المخ&amp;فية</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>مع «ضمّن المجلدات الفرعية» تُدخل أيضًا المجلدات التي يبدأ اسمها بـ &quot;.&quot; (.git، .cache)؛ قد تؤدي إعادة التسمية داخلها إلى إفساد البرنامج الذي يملكها</translation>
     </message>
 </context>
 <context>

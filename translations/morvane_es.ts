@@ -159,13 +159,6 @@ La lista completa de fallos: %5</translation>
         <translation>Aún sin vista previa</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n conflicto</numerusform>
-            <numerusform>%n conflictos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n demasiado largo</numerusform>
@@ -200,22 +193,11 @@ La lista completa de fallos: %5</translation>
             <numerusform>%n listos</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>fila %1: %2 (%3 bytes)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
             <numerusform>... y %n más</numerusform>
             <numerusform>... y %n más</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n nombre nuevo es demasiado largo para el sistema de archivos de su carpeta; no se renombró nada:</numerusform>
-            <numerusform>%n nombres nuevos son demasiado largos para el sistema de archivos de su carpeta; no se renombró nada:</numerusform>
         </translation>
     </message>
     <message>
@@ -250,27 +232,6 @@ La lista completa de fallos: %5</translation>
             <numerusform>%n archivos conservan su nombre.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>Se omitirá %n conflicto.</numerusform>
-            <numerusform>Se omitirán %n conflictos.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n conflicto reemplazará el archivo existente (los archivos de este lote se numeran en su lugar).</numerusform>
-            <numerusform>%n conflictos reemplazarán el archivo existente (los archivos de este lote se numeran en su lugar).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n conflicto recibirá un número.</numerusform>
-            <numerusform>%n conflictos recibirán un número.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo completed for %1 batch(es).</source>
         <translation>Se deshicieron %1 lote(s).</translation>
@@ -286,6 +247,112 @@ La lista completa de fallos: %5</translation>
     <message>
         <source>copied or moved</source>
         <translation>copiados o movidos</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>Sin fecha de toma</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Sin valor para %1</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>Listo (la fila %1 tiene el mismo nombre nuevo)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>Se llamará %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Omitido: %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>Sobrescribe el archivo existente</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Dejado fuera: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n sin valor</numerusform>
+            <numerusform>%n sin valor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n numerado</numerusform>
+            <numerusform>%n numerados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n sobrescritura</numerusform>
+            <numerusform>%n sobrescrituras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n omitido</numerusform>
+            <numerusform>%n omitidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>fila %1: %2: %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 bytes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n nombre nuevo no se puede usar; no se renombró nada:</numerusform>
+            <numerusform>%n nombres nuevos no se pueden usar; no se renombró nada:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>Se dejó fuera %n archivo porque su nombre nuevo no se puede usar:</numerusform>
+            <numerusform>Se dejaron fuera %n archivos porque su nombre nuevo no se puede usar:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>%n de ellos recibe un número, porque su nombre está ocupado.</numerusform>
+            <numerusform>%n de ellos reciben un número, porque su nombre está ocupado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>%n de ellos reemplaza el archivo de ese nombre.</numerusform>
+            <numerusform>%n de ellos reemplazan el archivo de ese nombre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>Se omitirá %n archivo, porque su nombre está ocupado.</numerusform>
+            <numerusform>Se omitirán %n archivos, porque su nombre está ocupado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>Se deja fuera %n archivo: %1.</numerusform>
+            <numerusform>Se dejan fuera %n archivos: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -564,53 +631,6 @@ opciones, se genera la vista previa y se aplican los nombres nuevos.
         <translation>Claves de preajuste, aplicadas tras /preset= y antes de las opciones de arriba:</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-Cada modificador y opción también se puede escribir como --nombre o
---nombre=valor, en mayúsculas o minúsculas. Los demás argumentos son archivos
-(se añaden) y carpetas (se añaden sus archivos; con subcarpetas si el preajuste
-lo indica). Una ruta cuyo nombre parezca una opción, como /pattern=x, se puede
-escribir /./pattern=x, y todo argumento tras -- es una ruta. Una carpeta de
-destino es una ruta completa o empieza por ~/ para la carpeta personal.
-
-Los enlaces simbólicos se renombran y mueven como enlaces. Copiar a la carpeta
-copia el archivo al que apunta el enlace, como hace cp. Solo se ejecuta un lote
-o una acción de deshacer a la vez.
-
-Los nombres nuevos conservan : ? * &lt; &gt; | &quot; \ donde el sistema de archivos de
-destino los admite (ext4, btrfs, XFS, tmpfs); en FAT, exFAT, NTFS y recursos
-SMB se convierten en _ (se avisa antes de mover nada), y --windowsSafe=true los
-reemplaza en todas partes. / y los caracteres de control siempre pasan a ser _.
---transliterate=true escribe cada nombre en letras latinas simples;
---normalize=nfc|nfd guarda los acentos compuestos o descompuestos (none: como
-los tenga cada nombre); buscar y reemplazar encuentran ambas formas por igual.
---counterPerFolder=true reinicia {counter} en cada carpeta.
-
-Estado de salida: 0 hecho, 1 un error o aviso detuvo la ejecución, 2 error de uso.
-</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>Las claves de preajuste %1 son las opciones del mismo nombre de arriba.
@@ -638,6 +658,70 @@ Estado de salida: 0 hecho, 1 un error o aviso detuvo la ejecución, 2 error de u
         <source>Error: cannot write to standard output.
 </source>
         <translation>Error: no se puede escribir en la salida estándar.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n archivo que ya estaba en la lista no se añadió de nuevo.</numerusform>
+            <numerusform>%n archivos que ya estaban en la lista no se añadieron de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>Se dejaron fuera porque no son archivos normales (un enlace roto, un FIFO):
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>Opción desconocida --%1</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Cada modificador y opción también se puede escribir como --nombre o
+--nombre=valor, en mayúsculas o minúsculas. Los demás argumentos son archivos
+(se añaden) y carpetas (se añaden sus archivos; con subcarpetas si el preajuste
+lo indica). Una ruta cuyo nombre parezca una opción, como /pattern=x, se puede
+escribir /./pattern=x, y todo argumento tras -- es una ruta. Una carpeta de
+destino es una ruta completa o empieza por ~/ para la carpeta personal.
+
+Los enlaces simbólicos se renombran y mueven como enlaces. Copiar a la carpeta
+copia el archivo al que apunta el enlace, como hace cp. Solo se ejecuta un lote
+o una acción de deshacer a la vez.
+
+Los nombres nuevos conservan : ? * &lt; &gt; | &quot; \ donde el sistema de archivos de
+destino los admite (ext4, btrfs, XFS, tmpfs); en FAT, exFAT, NTFS y recursos
+SMB se convierten en _ (se avisa antes de mover nada), y --windowsSafe=true los
+reemplaza en todas partes. / y los caracteres de control siempre pasan a ser _.
+--transliterate=true escribe cada nombre en letras latinas simples;
+--normalize=nfc|nfd guarda los acentos compuestos o descompuestos (none: como
+los tenga cada nombre); buscar y reemplazar encuentran ambas formas por igual.
+--counterPerFolder=true reinicia {counter} en cada carpeta.
+
+Estado de salida: 0 todo hecho, 1 algo se rechazó, se dejó fuera o se deshizo, 2 error de uso.
 </translation>
     </message>
 </context>
@@ -678,6 +762,18 @@ Estado de salida: 0 hecho, 1 un error o aviso detuvo la ejecución, 2 error de u
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>«%1» no se puede nombrar exactamente: su nombre no es texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 no es una palabra clave: se queda tal cual</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>%1 no tiene llave de cierre: se queda tal cual</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>El contador llega a %1 en la fila %2, más que sus %3 dígitos: ponga los dígitos en %4 para mantener los nombres en orden</translation>
     </message>
 </context>
 <context>
@@ -772,6 +868,13 @@ Estado de salida: 0 hecho, 1 un error o aviso detuvo la ejecución, 2 error de u
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>No se puede escribir el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>Vista previa desactualizada: pulse Vista previa (F5), o Renombrar para regenerarla y confirmar</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1159,13 @@ Estado de salida: 0 hecho, 1 un error o aviso detuvo la ejecución, 2 error de u
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n archivo que ya estaba en la lista no se añadió de nuevo.</numerusform>
+            <numerusform>%n archivos que ya estaban en la lista no se añadieron de nuevo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1088,6 +1198,30 @@ Nuevo: %2</translation>
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Movido</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renombrado</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>Omitido: su nombre estaba ocupado</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>Dejado fuera: su nombre nuevo no se podía usar</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>No renombrado: el lote se detuvo o falló aquí</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1653,14 @@ Nuevo: %2</translation>
     <message>
         <source>Auto-number</source>
         <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>Incluir carpetas &amp;ocultas</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>Con «Incluir subcarpetas» también se entra en las carpetas cuyo nombre empieza por &quot;.&quot; (.git, .cache); renombrar dentro de ellas puede estropear el programa al que pertenecen</translation>
     </message>
 </context>
 <context>

@@ -159,13 +159,6 @@ L&apos;elenco completo degli errori: %5</translation>
         <translation>Ancora nessuna anteprima</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n conflitto</numerusform>
-            <numerusform>%n conflitti</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n troppo lungo</numerusform>
@@ -200,22 +193,11 @@ L&apos;elenco completo degli errori: %5</translation>
             <numerusform>%n pronti</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>riga %1: %2 (%3 byte)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
             <numerusform>... e %n altro</numerusform>
             <numerusform>... e altri %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n nuovo nome è troppo lungo per il file system della sua cartella; non è stato rinominato nulla:</numerusform>
-            <numerusform>%n nuovi nomi sono troppo lunghi per il file system della loro cartella; non è stato rinominato nulla:</numerusform>
         </translation>
     </message>
     <message>
@@ -250,27 +232,6 @@ L&apos;elenco completo degli errori: %5</translation>
             <numerusform>%n file mantengono il loro nome.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>%n conflitto sarà saltato.</numerusform>
-            <numerusform>%n conflitti saranno saltati.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n conflitto sostituirà il file presente (i file di questo lotto vengono invece numerati).</numerusform>
-            <numerusform>%n conflitti sostituiranno il file presente (i file di questo lotto vengono invece numerati).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n conflitto riceverà un numero.</numerusform>
-            <numerusform>%n conflitti riceveranno un numero.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo completed for %1 batch(es).</source>
         <translation>Annullamento completato per %1 lotti.</translation>
@@ -286,6 +247,112 @@ L&apos;elenco completo degli errori: %5</translation>
     <message>
         <source>copied or moved</source>
         <translation>copiati o spostati</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>Nessuna data di scatto</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Nessun valore per %1</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>Pronto (la riga %1 ha lo stesso nuovo nome)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>Si chiamerà %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Saltato: %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>Sovrascrive il file presente</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Escluso: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n senza valore</numerusform>
+            <numerusform>%n senza valore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n numerato</numerusform>
+            <numerusform>%n numerati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n sovrascrittura</numerusform>
+            <numerusform>%n sovrascritture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n saltato</numerusform>
+            <numerusform>%n saltati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>riga %1: %2: %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 byte)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n nuovo nome non si può usare; non è stato rinominato nulla:</numerusform>
+            <numerusform>%n nuovi nomi non si possono usare; non è stato rinominato nulla:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>%n file è stato escluso perché il suo nuovo nome non si può usare:</numerusform>
+            <numerusform>%n file sono stati esclusi perché il loro nuovo nome non si può usare:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>%n di essi riceve un numero, perché il nome è occupato.</numerusform>
+            <numerusform>%n di essi ricevono un numero, perché il nome è occupato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>%n di essi sostituisce il file con quel nome.</numerusform>
+            <numerusform>%n di essi sostituiscono il file con quel nome.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>%n file viene saltato, perché il nome è occupato.</numerusform>
+            <numerusform>%n file vengono saltati, perché il nome è occupato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>%n file viene escluso: %1.</numerusform>
+            <numerusform>%n file vengono esclusi: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -564,53 +631,6 @@ sono applicate, l&apos;anteprima è creata e i nuovi nomi sono applicati.
         <translation>Chiavi di preimpostazione, applicate dopo /preset= e prima delle opzioni sopra:</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-Ogni opzione può anche essere scritta come --nome o --nome=valore, con
-qualsiasi combinazione di maiuscole. Gli altri argomenti sono file (aggiunti)
-e cartelle (aggiunti i loro file; con le sottocartelle se la preimpostazione lo
-prevede). Un percorso il cui nome sembra un&apos;opzione, come /pattern=x, può essere
-scritto /./pattern=x, e ogni argomento dopo -- è un percorso. Una cartella di
-destinazione è un percorso completo o inizia con ~/ per la cartella home.
-
-I collegamenti simbolici sono rinominati e spostati come collegamenti. Copia
-nella cartella copia il file a cui punta un collegamento, come fa cp. Si esegue
-un solo lotto o annullamento alla volta.
-
-I nuovi nomi mantengono : ? * &lt; &gt; | &quot; \ dove il file system di destinazione li
-accetta (ext4, btrfs, XFS, tmpfs); su FAT, exFAT, NTFS e condivisioni SMB
-diventano _ (segnalato prima di spostare qualsiasi cosa), e --windowsSafe=true li
-sostituisce ovunque. / e i caratteri di controllo diventano sempre _.
---transliterate=true scrive ogni nome in semplici lettere latine;
---normalize=nfc|nfd salva gli accenti composti o scomposti (none: come li ha
-ogni nome); trova e sostituisci riconoscono entrambe le forme allo stesso modo.
---counterPerFolder=true fa ripartire {counter} in ogni cartella.
-
-Stato di uscita: 0 fatto, 1 un errore o avviso ha fermato l&apos;esecuzione, 2 errore d&apos;uso.
-</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>Le chiavi di preimpostazione %1 sono le opzioni con lo stesso nome qui sopra.
@@ -638,6 +658,70 @@ Stato di uscita: 0 fatto, 1 un errore o avviso ha fermato l&apos;esecuzione, 2 e
         <source>Error: cannot write to standard output.
 </source>
         <translation>Errore: impossibile scrivere sullo standard output.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n file già nell&apos;elenco non è stato aggiunto di nuovo.</numerusform>
+            <numerusform>%n file già nell&apos;elenco non sono stati aggiunti di nuovo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>Sono stati esclusi perché non sono file normali (un collegamento interrotto, una FIFO):
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>Opzione sconosciuta --%1</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Ogni opzione può anche essere scritta come --nome o --nome=valore, con
+qualsiasi combinazione di maiuscole. Gli altri argomenti sono file (aggiunti)
+e cartelle (aggiunti i loro file; con le sottocartelle se la preimpostazione lo
+prevede). Un percorso il cui nome sembra un&apos;opzione, come /pattern=x, può essere
+scritto /./pattern=x, e ogni argomento dopo -- è un percorso. Una cartella di
+destinazione è un percorso completo o inizia con ~/ per la cartella home.
+
+I collegamenti simbolici sono rinominati e spostati come collegamenti. Copia
+nella cartella copia il file a cui punta un collegamento, come fa cp. Si esegue
+un solo lotto o annullamento alla volta.
+
+I nuovi nomi mantengono : ? * &lt; &gt; | &quot; \ dove il file system di destinazione li
+accetta (ext4, btrfs, XFS, tmpfs); su FAT, exFAT, NTFS e condivisioni SMB
+diventano _ (segnalato prima di spostare qualsiasi cosa), e --windowsSafe=true li
+sostituisce ovunque. / e i caratteri di controllo diventano sempre _.
+--transliterate=true scrive ogni nome in semplici lettere latine;
+--normalize=nfc|nfd salva gli accenti composti o scomposti (none: come li ha
+ogni nome); trova e sostituisci riconoscono entrambe le forme allo stesso modo.
+--counterPerFolder=true fa ripartire {counter} in ogni cartella.
+
+Stato di uscita: 0 tutto fatto, 1 qualcosa rifiutato, escluso o annullato, 2 errore d&apos;uso.
 </translation>
     </message>
 </context>
@@ -678,6 +762,18 @@ Stato di uscita: 0 fatto, 1 un errore o avviso ha fermato l&apos;esecuzione, 2 e
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>Impossibile dare a «%1» esattamente il nome: il suo nome non è testo UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 non è una parola chiave: resta com&apos;è scritta</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>%1 non ha la parentesi di chiusura: resta com&apos;è scritta</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>Il contatore arriva a %1 alla riga %2, oltre le sue %3 cifre: imposta le cifre a %4 per mantenere i nomi in ordine</translation>
     </message>
 </context>
 <context>
@@ -772,6 +868,13 @@ Stato di uscita: 0 fatto, 1 un errore o avviso ha fermato l&apos;esecuzione, 2 e
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Impossibile scrivere il file «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>Anteprima non aggiornata: premi Anteprima (F5), o Rinomina per ricrearla e confermare</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1159,13 @@ Stato di uscita: 0 fatto, 1 un errore o avviso ha fermato l&apos;esecuzione, 2 e
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n file già nell&apos;elenco non è stato aggiunto di nuovo.</numerusform>
+            <numerusform>%n file già nell&apos;elenco non sono stati aggiunti di nuovo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1088,6 +1198,30 @@ Nuovo: %2</translation>
     <message>
         <source>Status</source>
         <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Spostato</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Rinominato</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>Saltato: il nome era occupato</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>Escluso: il nuovo nome non si poteva usare</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>Non rinominato: il lotto si è fermato o non è riuscito qui</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1653,14 @@ Nuovo: %2</translation>
     <message>
         <source>Auto-number</source>
         <translation>Numera</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>Incl&amp;udi cartelle nascoste</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>Con «Includi sottocartelle» si entra anche nelle cartelle il cui nome inizia con &quot;.&quot; (.git, .cache); rinominare al loro interno può guastare il programma a cui appartengono</translation>
     </message>
 </context>
 <context>

@@ -158,12 +158,6 @@ The full list of failures: %5</source>
         <translation>まだプレビューがありません</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>競合 %n 件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>長すぎる %n 件</numerusform>
@@ -193,20 +187,10 @@ The full list of failures: %5</source>
             <numerusform>準備完了 %n 件</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>%1 行目: %2 (%3 バイト)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
             <numerusform>... ほか %n 件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n 件の新しい名前がフォルダーのファイルシステムには長すぎます。何も名前を変更していません:</numerusform>
         </translation>
     </message>
     <message>
@@ -237,24 +221,6 @@ The full list of failures: %5</source>
             <numerusform>%n 個のファイルは名前がそのままです。</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>%n 件の競合をスキップします。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n 件の競合で既存のファイルを置き換えます (この一括処理のファイル同士は番号付けします)。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n 件の競合に番号を付けます。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo completed for %1 batch(es).</source>
         <translation>%1 件の一括処理を元に戻しました。</translation>
@@ -270,6 +236,102 @@ The full list of failures: %5</source>
     <message>
         <source>copied or moved</source>
         <translation>コピーまたは移動</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>撮影日なし</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>%1 の値なし</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>準備完了 (%1 行目と同じ新しい名前)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>%1 という名前になります (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>スキップ: %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>既存のファイルを上書き</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>除外: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>値なし %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>番号付け %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>上書き %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>スキップ %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>%1 行目: %2: %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 バイト)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n 件の新しい名前は使えません。何も名前を変更していません:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>新しい名前が使えないため、%n 個のファイルを除外しました:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>そのうち %n 個は名前が使われているため番号が付きます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>そのうち %n 個は同じ名前のファイルを置き換えます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>%n 個のファイルは名前が使われているためスキップします。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>%n 個のファイルを除外します: %1。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -547,53 +609,6 @@ applied, the preview is built and the new names are applied.
         <translation>プリセットのキー。/preset= の後、上記のオプションの前に適用します:</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-すべてのスイッチとオプションは --name や --name=value の形でも、大文字
-と小文字を問わず書けます。その他の引数はファイル (追加される) とフォルダー
-(そのファイルが追加される。プリセットの指定があればサブフォルダーも) です。
-/pattern=x のようにオプションに見える名前のパスは /./pattern=x と書けます。
-また -- より後の引数はすべてパスです。出力先フォルダーは完全なパスか、
-ホームフォルダーを表す ~/ で始めます。
-
-シンボリックリンクはリンクとして名前を変更し移動します。「フォルダーにコピー」
-は cp と同じくリンク先のファイルをコピーします。一度に実行できる一括処理
-または元に戻す操作は 1 つだけです。
-
-出力先のファイルシステムが受け付ける場合 (ext4、btrfs、XFS、tmpfs)、新しい
-名前は : ? * &lt; &gt; | &quot; \ をそのまま保ちます。FAT、exFAT、NTFS、SMB 共有では
-_ になり (何かを移動する前に通知)、--windowsSafe=true はどこでも置き換えます。
-/ と制御文字は常に _ になります。
---transliterate=true はすべての名前を単純なラテン文字で綴ります。
---normalize=nfc|nfd はアクセントを合成済みまたは分解して保存します (none:
-各名前のまま)。検索と置換は両方の形を同じように見つけます。
---counterPerFolder=true は {counter} をフォルダーごとに最初から数えます。
-
-終了ステータス: 0 完了、1 エラーまたは警告で停止、2 使い方の誤り。
-</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>プリセットのキー %1 は上記の同名のオプションと同じです。
@@ -621,6 +636,69 @@ _ になり (何かを移動する前に通知)、--windowsSafe=true はどこ�
         <source>Error: cannot write to standard output.
 </source>
         <translation>エラー: 標準出力に書き込めません。
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>既にリストにある %n 個のファイルは再度追加していません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>通常のファイルではない (壊れたリンク、FIFO) ため除外しました:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>不明なオプション --%1</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+すべてのスイッチとオプションは --name や --name=value の形でも、大文字
+と小文字を問わず書けます。その他の引数はファイル (追加される) とフォルダー
+(そのファイルが追加される。プリセットの指定があればサブフォルダーも) です。
+/pattern=x のようにオプションに見える名前のパスは /./pattern=x と書けます。
+また -- より後の引数はすべてパスです。出力先フォルダーは完全なパスか、
+ホームフォルダーを表す ~/ で始めます。
+
+シンボリックリンクはリンクとして名前を変更し移動します。「フォルダーにコピー」
+は cp と同じくリンク先のファイルをコピーします。一度に実行できる一括処理
+または元に戻す操作は 1 つだけです。
+
+出力先のファイルシステムが受け付ける場合 (ext4、btrfs、XFS、tmpfs)、新しい
+名前は : ? * &lt; &gt; | &quot; \ をそのまま保ちます。FAT、exFAT、NTFS、SMB 共有では
+_ になり (何かを移動する前に通知)、--windowsSafe=true はどこでも置き換えます。
+/ と制御文字は常に _ になります。
+--transliterate=true はすべての名前を単純なラテン文字で綴ります。
+--normalize=nfc|nfd はアクセントを合成済みまたは分解して保存します (none:
+各名前のまま)。検索と置換は両方の形を同じように見つけます。
+--counterPerFolder=true は {counter} をフォルダーごとに最初から数えます。
+
+終了ステータス: 0 すべて完了、1 拒否、除外、または元に戻されたものあり、2 使い方の誤り。
 </translation>
     </message>
 </context>
@@ -661,6 +739,18 @@ _ になり (何かを移動する前に通知)、--windowsSafe=true はどこ�
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>「%1」を正確に名付けられません: 名前が有効な UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 はキーワードではありません: 入力どおりに残ります</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>%1 に閉じかっこがありません: 入力どおりに残ります</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>カウンターは %2 行目で %1 になり、%3 桁を超えます: 名前の順序を保つには桁数を %4 にしてください</translation>
     </message>
 </context>
 <context>
@@ -755,6 +845,13 @@ _ になり (何かを移動する前に通知)、--windowsSafe=true はどこ�
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>ファイル「%1」に書き込めません。%2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>プレビューが古くなっています: プレビュー (F5) を押すか、名前を変更して作り直してから確認してください</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1132,12 @@ _ になり (何かを移動する前に通知)、--windowsSafe=true はどこ�
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>既にリストにある %n 個のファイルは再度追加していません。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1067,6 +1170,30 @@ New: %2</source>
     <message>
         <source>Status</source>
         <translation>状態</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピー済み</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>移動済み</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>名前を変更済み</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>スキップ: 名前が使われていました</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>除外: 新しい名前が使えませんでした</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>名前を変更していません: 一括処理がここで停止または失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1625,14 @@ New: %2</source>
     <message>
         <source>Auto-number</source>
         <translation>自動で番号付け</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>隠しフォルダーを含める(&amp;H)</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>「サブフォルダーを含める」のとき、名前が &quot;.&quot; で始まるフォルダー (.git、.cache) にも入ります。その中で名前を変更すると、それを使うプログラムが壊れることがあります</translation>
     </message>
 </context>
 <context>

@@ -159,13 +159,6 @@ De volledige lijst van fouten: %5</translation>
         <translation>Nog geen voorbeeld</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n conflict</numerusform>
-            <numerusform>%n conflicten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n te lang</numerusform>
@@ -200,22 +193,11 @@ De volledige lijst van fouten: %5</translation>
             <numerusform>%n gereed</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>rij %1: %2 (%3 bytes)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
             <numerusform>... en nog %n</numerusform>
             <numerusform>... en nog %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n nieuwe naam is te lang voor het bestandssysteem van zijn map; er is niets hernoemd:</numerusform>
-            <numerusform>%n nieuwe namen zijn te lang voor het bestandssysteem van hun map; er is niets hernoemd:</numerusform>
         </translation>
     </message>
     <message>
@@ -250,27 +232,6 @@ De volledige lijst van fouten: %5</translation>
             <numerusform>%n bestanden houden hun naam.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>%n conflict wordt overgeslagen.</numerusform>
-            <numerusform>%n conflicten worden overgeslagen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n conflict vervangt het bestand dat er staat (bestanden van deze batch worden in plaats daarvan genummerd).</numerusform>
-            <numerusform>%n conflicten vervangen het bestand dat er staat (bestanden van deze batch worden in plaats daarvan genummerd).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n conflict krijgt een nummer.</numerusform>
-            <numerusform>%n conflicten krijgen een nummer.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo completed for %1 batch(es).</source>
         <translation>Ongedaan maken voltooid voor %1 batch(es).</translation>
@@ -286,6 +247,112 @@ De volledige lijst van fouten: %5</translation>
     <message>
         <source>copied or moved</source>
         <translation>gekopieerd of verplaatst</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>Geen opnamedatum</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Geen waarde voor %1</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>Gereed (rij %1 heeft dezelfde nieuwe naam)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>Krijgt de naam %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Overgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>Overschrijft het bestand dat er staat</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Weggelaten: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n zonder waarde</numerusform>
+            <numerusform>%n zonder waarde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n genummerd</numerusform>
+            <numerusform>%n genummerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n overschrijving</numerusform>
+            <numerusform>%n overschrijvingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n overgeslagen</numerusform>
+            <numerusform>%n overgeslagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>rij %1: %2: %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 bytes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n nieuwe naam kan niet worden gebruikt; er is niets hernoemd:</numerusform>
+            <numerusform>%n nieuwe namen kunnen niet worden gebruikt; er is niets hernoemd:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>%n bestand is weggelaten omdat de nieuwe naam niet kan worden gebruikt:</numerusform>
+            <numerusform>%n bestanden zijn weggelaten omdat hun nieuwe naam niet kan worden gebruikt:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>%n ervan krijgt een nummer, omdat de naam bezet is.</numerusform>
+            <numerusform>%n ervan krijgen een nummer, omdat de naam bezet is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>%n ervan vervangt het bestand met die naam.</numerusform>
+            <numerusform>%n ervan vervangen het bestand met die naam.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>%n bestand wordt overgeslagen, omdat de naam bezet is.</numerusform>
+            <numerusform>%n bestanden worden overgeslagen, omdat de naam bezet is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>%n bestand wordt weggelaten: %1.</numerusform>
+            <numerusform>%n bestanden worden weggelaten: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -565,55 +632,6 @@ worden toegepast.
         <translation>Voorinstellingssleutels, toegepast na /preset= en vóór de opties hierboven:</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-Elke schakelaar en optie kan ook worden geschreven als --naam of
---naam=waarde, in elke combinatie van hoofd- en kleine letters. Andere
-argumenten zijn bestanden (toegevoegd) en mappen (hun bestanden toegevoegd;
-met submappen als de voorinstelling dat zegt). Een pad waarvan de naam op een
-optie lijkt, zoals /pattern=x, kan worden geschreven als /./pattern=x, en elk
-argument na -- is een pad. Een doelmap is een volledig pad of begint met ~/
-voor de persoonlijke map.
-
-Symbolische koppelingen worden als koppeling hernoemd en verplaatst. Kopiëren
-naar map kopieert het bestand waarnaar een koppeling wijst, zoals cp doet.
-Er loopt één batch of één keer ongedaan maken tegelijk.
-
-Nieuwe namen houden : ? * &lt; &gt; | &quot; \ waar het doelbestandssysteem ze aanneemt
-(ext4, btrfs, XFS, tmpfs); op FAT, exFAT, NTFS en SMB-shares worden ze _
-(gemeld voordat er iets verplaatst wordt), en --windowsSafe=true vervangt ze
-overal. / en stuurtekens worden altijd _.
---transliterate=true schrijft elke naam in gewone Latijnse letters;
---normalize=nfc|nfd slaat accenten samengesteld of ontleed op (none: zoals
-elke naam ze heeft); zoeken en vervangen vinden beide vormen gelijk.
---counterPerFolder=true begint {counter} opnieuw in elke map.
-
-Afsluitstatus: 0 klaar, 1 een fout of waarschuwing stopte de uitvoering,
-2 gebruiksfout.
-</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>De voorinstellingssleutels %1 zijn de opties met dezelfde naam hierboven.
@@ -641,6 +659,71 @@ Afsluitstatus: 0 klaar, 1 een fout of waarschuwing stopte de uitvoering,
         <source>Error: cannot write to standard output.
 </source>
         <translation>Fout: kan niet naar standaarduitvoer schrijven.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n bestand dat al in de lijst stond is niet opnieuw toegevoegd.</numerusform>
+            <numerusform>%n bestanden die al in de lijst stonden zijn niet opnieuw toegevoegd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>Deze zijn weggelaten omdat het geen gewone bestanden zijn (een verbroken koppeling, een FIFO):
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>Onbekende optie --%1</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Elke schakelaar en optie kan ook worden geschreven als --naam of
+--naam=waarde, in elke combinatie van hoofd- en kleine letters. Andere
+argumenten zijn bestanden (toegevoegd) en mappen (hun bestanden toegevoegd;
+met submappen als de voorinstelling dat zegt). Een pad waarvan de naam op een
+optie lijkt, zoals /pattern=x, kan worden geschreven als /./pattern=x, en elk
+argument na -- is een pad. Een doelmap is een volledig pad of begint met ~/
+voor de persoonlijke map.
+
+Symbolische koppelingen worden als koppeling hernoemd en verplaatst. Kopiëren
+naar map kopieert het bestand waarnaar een koppeling wijst, zoals cp doet.
+Er loopt één batch of één keer ongedaan maken tegelijk.
+
+Nieuwe namen houden : ? * &lt; &gt; | &quot; \ waar het doelbestandssysteem ze aanneemt
+(ext4, btrfs, XFS, tmpfs); op FAT, exFAT, NTFS en SMB-shares worden ze _
+(gemeld voordat er iets verplaatst wordt), en --windowsSafe=true vervangt ze
+overal. / en stuurtekens worden altijd _.
+--transliterate=true schrijft elke naam in gewone Latijnse letters;
+--normalize=nfc|nfd slaat accenten samengesteld of ontleed op (none: zoals
+elke naam ze heeft); zoeken en vervangen vinden beide vormen gelijk.
+--counterPerFolder=true begint {counter} opnieuw in elke map.
+
+Afsluitstatus: 0 alles klaar, 1 iets geweigerd, weggelaten of ongedaan gemaakt, 2 gebruiksfout.
 </translation>
     </message>
 </context>
@@ -681,6 +764,18 @@ Afsluitstatus: 0 klaar, 1 een fout of waarschuwing stopte de uitvoering,
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>‘%1’ kan niet exact worden benoemd: de naam is geen geldige UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 is geen trefwoord: het blijft zoals getypt</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>%1 heeft geen sluitaccolade: het blijft zoals getypt</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>De teller bereikt %1 op rij %2, meer dan zijn %3 cijfer(s): zet de cijfers op %4 om de namen op volgorde te houden</translation>
     </message>
 </context>
 <context>
@@ -775,6 +870,13 @@ Afsluitstatus: 0 klaar, 1 een fout of waarschuwing stopte de uitvoering,
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Kan bestand ‘%1’ niet schrijven. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>Voorbeeld verouderd: druk op Voorbeeld (F5), of op Hernoemen om het opnieuw te maken en te bevestigen</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1161,13 @@ Afsluitstatus: 0 klaar, 1 een fout of waarschuwing stopte de uitvoering,
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n bestand dat al in de lijst stond is niet opnieuw toegevoegd.</numerusform>
+            <numerusform>%n bestanden die al in de lijst stonden zijn niet opnieuw toegevoegd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1091,6 +1200,30 @@ Nieuw: %2</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verplaatst</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Hernoemd</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>Overgeslagen: de naam was bezet</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>Weggelaten: de nieuwe naam kon niet worden gebruikt</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>Niet hernoemd: de batch stopte of mislukte hier</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1655,14 @@ Nieuw: %2</translation>
     <message>
         <source>Auto-number</source>
         <translation>Automatisch nummeren</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>&amp;Verborgen mappen meenemen</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>Met ‘Submappen meenemen’ worden ook mappen betreden waarvan de naam met &quot;.&quot; begint (.git, .cache); hernoemen daarbinnen kan het programma waarvan ze zijn beschadigen</translation>
     </message>
 </context>
 <context>

@@ -160,14 +160,6 @@ Pełna lista błędów: %5</translation>
         <translation>Brak podglądu</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n konflikt</numerusform>
-            <numerusform>%n konflikty</numerusform>
-            <numerusform>%n konfliktów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n za długa</numerusform>
@@ -202,14 +194,10 @@ Pełna lista błędów: %5</translation>
     <message numerus="yes">
         <source>%n ready</source>
         <translation>
-            <numerusform>%n gotowa</numerusform>
+            <numerusform>%n gotowy</numerusform>
             <numerusform>%n gotowe</numerusform>
             <numerusform>%n gotowych</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>wiersz %1: %2 (%3 B)</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
@@ -217,14 +205,6 @@ Pełna lista błędów: %5</translation>
             <numerusform>... i %n więcej</numerusform>
             <numerusform>... i %n więcej</numerusform>
             <numerusform>... i %n więcej</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n nowa nazwa jest za długa dla systemu plików swojego katalogu; nie zmieniono żadnej nazwy:</numerusform>
-            <numerusform>%n nowe nazwy są za długie dla systemu plików swojego katalogu; nie zmieniono żadnej nazwy:</numerusform>
-            <numerusform>%n nowych nazw jest za długich dla systemu plików swojego katalogu; nie zmieniono żadnej nazwy:</numerusform>
         </translation>
     </message>
     <message>
@@ -263,30 +243,6 @@ Pełna lista błędów: %5</translation>
             <numerusform>%n plików zachowuje nazwy.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>%n konflikt zostanie pominięty.</numerusform>
-            <numerusform>%n konflikty zostaną pominięte.</numerusform>
-            <numerusform>%n konfliktów zostanie pominiętych.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n konflikt zastąpi istniejący plik (pliki z tej operacji są zamiast tego numerowane).</numerusform>
-            <numerusform>%n konflikty zastąpią istniejące pliki (pliki z tej operacji są zamiast tego numerowane).</numerusform>
-            <numerusform>%n konfliktów zastąpi istniejące pliki (pliki z tej operacji są zamiast tego numerowane).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n konflikt otrzyma numer.</numerusform>
-            <numerusform>%n konflikty otrzymają numery.</numerusform>
-            <numerusform>%n konfliktów otrzyma numery.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo completed for %1 batch(es).</source>
         <translation>Cofnięto operacje: %1.</translation>
@@ -302,6 +258,122 @@ Pełna lista błędów: %5</translation>
     <message>
         <source>copied or moved</source>
         <translation>kopiowanie lub przenoszenie</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>Brak daty wykonania</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Brak wartości dla %1</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>Gotowe (wiersz %1 ma tę samą nową nazwę)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>Otrzyma nazwę %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Pominięty: %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>Nadpisuje istniejący plik</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Pominięty przy zmianie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n bez wartości</numerusform>
+            <numerusform>%n bez wartości</numerusform>
+            <numerusform>%n bez wartości</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n numerowany</numerusform>
+            <numerusform>%n numerowane</numerusform>
+            <numerusform>%n numerowanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n nadpisanie</numerusform>
+            <numerusform>%n nadpisania</numerusform>
+            <numerusform>%n nadpisań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n pominięty</numerusform>
+            <numerusform>%n pominięte</numerusform>
+            <numerusform>%n pominiętych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>wiersz %1: %2: %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 B)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n nowej nazwy nie można użyć; nie zmieniono żadnej nazwy:</numerusform>
+            <numerusform>%n nowych nazw nie można użyć; nie zmieniono żadnej nazwy:</numerusform>
+            <numerusform>%n nowych nazw nie można użyć; nie zmieniono żadnej nazwy:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>%n plik pominięto, bo jego nowej nazwy nie można użyć:</numerusform>
+            <numerusform>%n pliki pominięto, bo ich nowych nazw nie można użyć:</numerusform>
+            <numerusform>%n plików pominięto, bo ich nowych nazw nie można użyć:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>%n z nich otrzyma numer, bo nazwa jest zajęta.</numerusform>
+            <numerusform>%n z nich otrzymają numery, bo nazwy są zajęte.</numerusform>
+            <numerusform>%n z nich otrzyma numery, bo nazwy są zajęte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>%n z nich zastąpi plik o tej nazwie.</numerusform>
+            <numerusform>%n z nich zastąpią pliki o tych nazwach.</numerusform>
+            <numerusform>%n z nich zastąpi pliki o tych nazwach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>%n plik zostanie pominięty, bo jego nazwa jest zajęta.</numerusform>
+            <numerusform>%n pliki zostaną pominięte, bo ich nazwy są zajęte.</numerusform>
+            <numerusform>%n plików zostanie pominiętych, bo ich nazwy są zajęte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>%n plik zostanie pominięty: %1.</numerusform>
+            <numerusform>%n pliki zostaną pominięte: %1.</numerusform>
+            <numerusform>%n plików zostanie pominiętych: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -582,53 +654,6 @@ podgląd jest tworzony, a nowe nazwy są nadawane.
         <translation>Klucze profilu, stosowane po /preset= i przed opcjami powyżej:</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-Każdy przełącznik i opcję można też zapisać jako --nazwa lub --nazwa=wartość,
-dowolną wielkością liter. Pozostałe argumenty to pliki (dodawane) i katalogi
-(dodawane są ich pliki; z podkatalogami, jeśli tak mówi profil). Ścieżkę,
-której nazwa wygląda jak opcja, np. /pattern=x, można zapisać jako
-/./pattern=x, a każdy argument po -- jest ścieżką. Katalog docelowy to pełna
-ścieżka lub zaczyna się od ~/ dla katalogu domowego.
-
-Dowiązania symboliczne są przemianowywane i przenoszone jako dowiązania.
-Kopiowanie do katalogu kopiuje plik, na który wskazuje dowiązanie, tak jak cp.
-Jednocześnie działa tylko jedna operacja lub jedno cofanie.
-
-Nowe nazwy zachowują : ? * &lt; &gt; | &quot; \ tam, gdzie docelowy system plików je
-przyjmuje (ext4, btrfs, XFS, tmpfs); na FAT, exFAT, NTFS i udziałach SMB
-stają się _ (komunikat przed jakimkolwiek przeniesieniem), a
---windowsSafe=true zastępuje je wszędzie. / i znaki sterujące zawsze stają się _.
---transliterate=true zapisuje każdą nazwę prostymi literami łacińskimi;
---normalize=nfc|nfd zapisuje akcenty złożone lub rozłożone (none: tak, jak
-ma je każda nazwa); znajdź i zamień dopasowuje obie formy jednakowo.
---counterPerFolder=true zaczyna {counter} od nowa w każdym katalogu.
-
-Kod wyjścia: 0 gotowe, 1 błąd lub ostrzeżenie zatrzymało przebieg, 2 błąd użycia.
-</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>Klucze profilu %1 to opcje o tej samej nazwie powyżej.
@@ -656,6 +681,71 @@ Kod wyjścia: 0 gotowe, 1 błąd lub ostrzeżenie zatrzymało przebieg, 2 błąd
         <source>Error: cannot write to standard output.
 </source>
         <translation>Błąd: nie można pisać na standardowe wyjście.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n plik, który był już na liście, nie został dodany ponownie.</numerusform>
+            <numerusform>%n pliki, które były już na liście, nie zostały dodane ponownie.</numerusform>
+            <numerusform>%n plików, które były już na liście, nie zostało dodanych ponownie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>Pominięto je, ponieważ nie są zwykłymi plikami (uszkodzone dowiązanie, FIFO):
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>Nieznana opcja --%1</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Każdy przełącznik i opcję można też zapisać jako --nazwa lub --nazwa=wartość,
+dowolną wielkością liter. Pozostałe argumenty to pliki (dodawane) i katalogi
+(dodawane są ich pliki; z podkatalogami, jeśli tak mówi profil). Ścieżkę,
+której nazwa wygląda jak opcja, np. /pattern=x, można zapisać jako
+/./pattern=x, a każdy argument po -- jest ścieżką. Katalog docelowy to pełna
+ścieżka lub zaczyna się od ~/ dla katalogu domowego.
+
+Dowiązania symboliczne są przemianowywane i przenoszone jako dowiązania.
+Kopiowanie do katalogu kopiuje plik, na który wskazuje dowiązanie, tak jak cp.
+Jednocześnie działa tylko jedna operacja lub jedno cofanie.
+
+Nowe nazwy zachowują : ? * &lt; &gt; | &quot; \ tam, gdzie docelowy system plików je
+przyjmuje (ext4, btrfs, XFS, tmpfs); na FAT, exFAT, NTFS i udziałach SMB
+stają się _ (komunikat przed jakimkolwiek przeniesieniem), a
+--windowsSafe=true zastępuje je wszędzie. / i znaki sterujące zawsze stają się _.
+--transliterate=true zapisuje każdą nazwę prostymi literami łacińskimi;
+--normalize=nfc|nfd zapisuje akcenty złożone lub rozłożone (none: tak, jak
+ma je każda nazwa); znajdź i zamień dopasowuje obie formy jednakowo.
+--counterPerFolder=true zaczyna {counter} od nowa w każdym katalogu.
+
+Kod wyjścia: 0 wszystko zrobione, 1 coś odrzucono, pominięto lub cofnięto, 2 błąd użycia.
 </translation>
     </message>
 </context>
@@ -696,6 +786,18 @@ Kod wyjścia: 0 gotowe, 1 błąd lub ostrzeżenie zatrzymało przebieg, 2 błąd
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>Nie można nadać dokładnie nazwy „%1”: jej nazwa nie jest poprawnym tekstem UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 nie jest słowem kluczowym: zostaje tak, jak wpisano</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>%1 nie ma nawiasu zamykającego: zostaje tak, jak wpisano</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>Licznik osiąga %1 w wierszu %2, więcej niż %3 cyfr(y): ustaw cyfry na %4, aby zachować kolejność nazw</translation>
     </message>
 </context>
 <context>
@@ -790,6 +892,13 @@ Kod wyjścia: 0 gotowe, 1 błąd lub ostrzeżenie zatrzymało przebieg, 2 błąd
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Nie można zapisać pliku „%1”. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>Podgląd nieaktualny: naciśnij Podgląd (F5) albo Zmień nazwy, aby go odtworzyć i potwierdzić</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1187,14 @@ Kod wyjścia: 0 gotowe, 1 błąd lub ostrzeżenie zatrzymało przebieg, 2 błąd
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n plik, który był już na liście, nie został dodany ponownie.</numerusform>
+            <numerusform>%n pliki, które były już na liście, nie zostały dodane ponownie.</numerusform>
+            <numerusform>%n plików, które były już na liście, nie zostało dodanych ponownie.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1110,6 +1227,30 @@ Nowa: %2</translation>
     <message>
         <source>Status</source>
         <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Przeniesiono</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Zmieniono nazwę</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>Pominięty: nazwa była zajęta</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>Pominięty: nowej nazwy nie można było użyć</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>Bez zmiany nazwy: operacja zatrzymała się lub nie powiodła tutaj</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1682,14 @@ Nowa: %2</translation>
     <message>
         <source>Auto-number</source>
         <translation>Numeruj</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>Uwzględnij &amp;ukryte katalogi</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>Z „Uwzględnij podkatalogi” wchodzi się także do katalogów, których nazwa zaczyna się od &quot;.&quot; (.git, .cache); zmiana nazw w nich może zepsuć program, do którego należą</translation>
     </message>
 </context>
 <context>

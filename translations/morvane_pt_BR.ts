@@ -159,13 +159,6 @@ A lista completa de falhas: %5</translation>
         <translation>Ainda sem pré-visualização</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n conflito</numerusform>
-            <numerusform>%n conflitos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n longo demais</numerusform>
@@ -200,22 +193,11 @@ A lista completa de falhas: %5</translation>
             <numerusform>%n prontos</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>linha %1: %2 (%3 bytes)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
             <numerusform>... e mais %n</numerusform>
             <numerusform>... e mais %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n novo nome é longo demais para o sistema de arquivos da sua pasta; nada foi renomeado:</numerusform>
-            <numerusform>%n novos nomes são longos demais para o sistema de arquivos da sua pasta; nada foi renomeado:</numerusform>
         </translation>
     </message>
     <message>
@@ -250,27 +232,6 @@ A lista completa de falhas: %5</translation>
             <numerusform>%n arquivos mantêm o nome.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>%n conflito será ignorado.</numerusform>
-            <numerusform>%n conflitos serão ignorados.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n conflito substituirá o arquivo existente (os arquivos deste lote são numerados em vez disso).</numerusform>
-            <numerusform>%n conflitos substituirão o arquivo existente (os arquivos deste lote são numerados em vez disso).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n conflito receberá um número.</numerusform>
-            <numerusform>%n conflitos receberão um número.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo completed for %1 batch(es).</source>
         <translation>Desfazer concluído para %1 lote(s).</translation>
@@ -286,6 +247,112 @@ A lista completa de falhas: %5</translation>
     <message>
         <source>copied or moved</source>
         <translation>copiados ou movidos</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>Sem data da foto</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Sem valor para %1</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>Pronto (a linha %1 tem o mesmo novo nome)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>Será chamado %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignorado: %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>Sobrescreve o arquivo existente</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Deixado de fora: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n sem valor</numerusform>
+            <numerusform>%n sem valor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n numerado</numerusform>
+            <numerusform>%n numerados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n sobrescrita</numerusform>
+            <numerusform>%n sobrescritas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n ignorado</numerusform>
+            <numerusform>%n ignorados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>linha %1: %2: %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 bytes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n novo nome não pode ser usado; nada foi renomeado:</numerusform>
+            <numerusform>%n novos nomes não podem ser usados; nada foi renomeado:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>%n arquivo foi deixado de fora porque seu novo nome não pode ser usado:</numerusform>
+            <numerusform>%n arquivos foram deixados de fora porque seu novo nome não pode ser usado:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>%n deles recebe um número, pois o nome está ocupado.</numerusform>
+            <numerusform>%n deles recebem um número, pois o nome está ocupado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>%n deles substitui o arquivo com esse nome.</numerusform>
+            <numerusform>%n deles substituem o arquivo com esse nome.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>%n arquivo é ignorado, pois o nome está ocupado.</numerusform>
+            <numerusform>%n arquivos são ignorados, pois o nome está ocupado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>%n arquivo é deixado de fora: %1.</numerusform>
+            <numerusform>%n arquivos são deixados de fora: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -564,53 +631,6 @@ aplicadas, a pré-visualização é gerada e os novos nomes são aplicados.
         <translation>Chaves de predefinição, aplicadas após /preset= e antes das opções acima:</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-Toda chave e opção também pode ser escrita como --nome ou --nome=valor,
-em maiúsculas ou minúsculas. Os demais argumentos são arquivos (adicionados)
-e pastas (seus arquivos adicionados; com subpastas se a predefinição disser).
-Um caminho cujo nome pareça uma opção, como /pattern=x, pode ser escrito
-/./pattern=x, e todo argumento após -- é um caminho. Uma pasta de destino é
-um caminho completo ou começa com ~/ para a pasta pessoal.
-
-Links simbólicos são renomeados e movidos como links. Copiar para a pasta
-copia o arquivo para o qual o link aponta, como o cp faz. Só um lote ou um
-desfazer é executado por vez.
-
-Os novos nomes mantêm : ? * &lt; &gt; | &quot; \ onde o sistema de arquivos de destino os
-aceita (ext4, btrfs, XFS, tmpfs); em FAT, exFAT, NTFS e compartilhamentos SMB
-eles viram _ (avisado antes de qualquer movimento), e --windowsSafe=true os
-substitui em todo lugar. / e caracteres de controle sempre viram _.
---transliterate=true escreve cada nome em letras latinas simples;
---normalize=nfc|nfd grava os acentos compostos ou decompostos (none: como
-cada nome os tem); localizar e substituir encontram as duas formas igualmente.
---counterPerFolder=true reinicia {counter} em cada pasta.
-
-Status de saída: 0 feito, 1 um erro ou aviso parou a execução, 2 erro de uso.
-</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>As chaves de predefinição %1 são as opções de mesmo nome acima.
@@ -638,6 +658,70 @@ Status de saída: 0 feito, 1 um erro ou aviso parou a execução, 2 erro de uso.
         <source>Error: cannot write to standard output.
 </source>
         <translation>Erro: não é possível escrever na saída padrão.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n arquivo que já estava na lista não foi adicionado de novo.</numerusform>
+            <numerusform>%n arquivos que já estavam na lista não foram adicionados de novo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>Foram deixados de fora porque não são arquivos comuns (um link quebrado, um FIFO):
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>Opção desconhecida --%1</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Toda chave e opção também pode ser escrita como --nome ou --nome=valor,
+em maiúsculas ou minúsculas. Os demais argumentos são arquivos (adicionados)
+e pastas (seus arquivos adicionados; com subpastas se a predefinição disser).
+Um caminho cujo nome pareça uma opção, como /pattern=x, pode ser escrito
+/./pattern=x, e todo argumento após -- é um caminho. Uma pasta de destino é
+um caminho completo ou começa com ~/ para a pasta pessoal.
+
+Links simbólicos são renomeados e movidos como links. Copiar para a pasta
+copia o arquivo para o qual o link aponta, como o cp faz. Só um lote ou um
+desfazer é executado por vez.
+
+Os novos nomes mantêm : ? * &lt; &gt; | &quot; \ onde o sistema de arquivos de destino os
+aceita (ext4, btrfs, XFS, tmpfs); em FAT, exFAT, NTFS e compartilhamentos SMB
+eles viram _ (avisado antes de qualquer movimento), e --windowsSafe=true os
+substitui em todo lugar. / e caracteres de controle sempre viram _.
+--transliterate=true escreve cada nome em letras latinas simples;
+--normalize=nfc|nfd grava os acentos compostos ou decompostos (none: como
+cada nome os tem); localizar e substituir encontram as duas formas igualmente.
+--counterPerFolder=true reinicia {counter} em cada pasta.
+
+Status de saída: 0 tudo feito, 1 algo recusado, deixado de fora ou desfeito, 2 erro de uso.
 </translation>
     </message>
 </context>
@@ -678,6 +762,18 @@ Status de saída: 0 feito, 1 um erro ou aviso parou a execução, 2 erro de uso.
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>&quot;%1&quot; não pode ser nomeado exatamente: seu nome não é texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 não é uma palavra-chave: fica como foi digitado</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>%1 não tem chave de fechamento: fica como foi digitado</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>O contador chega a %1 na linha %2, mais que seus %3 dígitos: defina os dígitos como %4 para manter os nomes em ordem</translation>
     </message>
 </context>
 <context>
@@ -772,6 +868,13 @@ Status de saída: 0 feito, 1 um erro ou aviso parou a execução, 2 erro de uso.
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Não é possível gravar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>Pré-visualização desatualizada: pressione Pré-visualizar (F5), ou Renomear para refazê-la e confirmar</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1159,13 @@ Status de saída: 0 feito, 1 um erro ou aviso parou a execução, 2 erro de uso.
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n arquivo que já estava na lista não foi adicionado de novo.</numerusform>
+            <numerusform>%n arquivos que já estavam na lista não foram adicionados de novo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1088,6 +1198,30 @@ Novo: %2</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Movido</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renomeado</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>Ignorado: o nome estava ocupado</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>Deixado de fora: o novo nome não podia ser usado</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>Não renomeado: o lote parou ou falhou aqui</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1653,14 @@ Novo: %2</translation>
     <message>
         <source>Auto-number</source>
         <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>Incluir pastas &amp;ocultas</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>Com &quot;Incluir subpastas&quot;, também se entra nas pastas cujo nome começa com &quot;.&quot; (.git, .cache); renomear dentro delas pode quebrar o programa a que pertencem</translation>
     </message>
 </context>
 <context>

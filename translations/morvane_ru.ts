@@ -160,14 +160,6 @@ The full list of failures: %5</source>
         <translation>Предпросмотра ещё нет</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n конфликт</numerusform>
-            <numerusform>%n конфликта</numerusform>
-            <numerusform>%n конфликтов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n слишком длинное</numerusform>
@@ -207,24 +199,12 @@ The full list of failures: %5</source>
             <numerusform>%n готово</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>строка %1: %2 (%3 байт)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
             <numerusform>... и ещё %n</numerusform>
             <numerusform>... и ещё %n</numerusform>
             <numerusform>... и ещё %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n новое имя слишком длинное для файловой системы своей папки; ничего не переименовано:</numerusform>
-            <numerusform>%n новых имени слишком длинные для файловой системы своей папки; ничего не переименовано:</numerusform>
-            <numerusform>%n новых имён слишком длинные для файловой системы своей папки; ничего не переименовано:</numerusform>
         </translation>
     </message>
     <message>
@@ -263,30 +243,6 @@ The full list of failures: %5</source>
             <numerusform>%n файлов сохранят свои имена.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>%n конфликт будет пропущен.</numerusform>
-            <numerusform>%n конфликта будут пропущены.</numerusform>
-            <numerusform>%n конфликтов будут пропущены.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n конфликт заменит имеющийся файл (файлы этого пакета вместо этого нумеруются).</numerusform>
-            <numerusform>%n конфликта заменят имеющиеся файлы (файлы этого пакета вместо этого нумеруются).</numerusform>
-            <numerusform>%n конфликтов заменят имеющиеся файлы (файлы этого пакета вместо этого нумеруются).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n конфликт получит номер.</numerusform>
-            <numerusform>%n конфликта получат номера.</numerusform>
-            <numerusform>%n конфликтов получат номера.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo completed for %1 batch(es).</source>
         <translation>Отменено пакетов: %1.</translation>
@@ -302,6 +258,122 @@ The full list of failures: %5</source>
     <message>
         <source>copied or moved</source>
         <translation>скопированы или перемещены</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>Нет даты съёмки</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>Нет значения для %1</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>Готово (у строки %1 то же новое имя)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>Получит имя %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Пропущен: %1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>Перезаписывает имеющийся файл</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Не включён: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n без значения</numerusform>
+            <numerusform>%n без значения</numerusform>
+            <numerusform>%n без значения</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n с номером</numerusform>
+            <numerusform>%n с номером</numerusform>
+            <numerusform>%n с номером</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n перезапись</numerusform>
+            <numerusform>%n перезаписи</numerusform>
+            <numerusform>%n перезаписей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n пропуск</numerusform>
+            <numerusform>%n пропуска</numerusform>
+            <numerusform>%n пропусков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>строка %1: %2: %3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 байт)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n новое имя нельзя использовать; ничего не переименовано:</numerusform>
+            <numerusform>%n новых имени нельзя использовать; ничего не переименовано:</numerusform>
+            <numerusform>%n новых имён нельзя использовать; ничего не переименовано:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>%n файл не включён, потому что его новое имя нельзя использовать:</numerusform>
+            <numerusform>%n файла не включены, потому что их новые имена нельзя использовать:</numerusform>
+            <numerusform>%n файлов не включены, потому что их новые имена нельзя использовать:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>%n из них получит номер: имя занято.</numerusform>
+            <numerusform>%n из них получат номера: имена заняты.</numerusform>
+            <numerusform>%n из них получат номера: имена заняты.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>%n из них заменит файл с этим именем.</numerusform>
+            <numerusform>%n из них заменят файлы с этими именами.</numerusform>
+            <numerusform>%n из них заменят файлы с этими именами.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>%n файл будет пропущен: его имя занято.</numerusform>
+            <numerusform>%n файла будут пропущены: их имена заняты.</numerusform>
+            <numerusform>%n файлов будут пропущены: их имена заняты.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>%n файл не включён: %1.</numerusform>
+            <numerusform>%n файла не включены: %1.</numerusform>
+            <numerusform>%n файлов не включены: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -581,55 +653,6 @@ applied, the preview is built and the new names are applied.
         <translation>Ключи предустановки, применяются после /preset= и до параметров выше:</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-Любой переключатель и параметр можно также писать как --имя или
---имя=значение, в любом регистре. Прочие аргументы — файлы (добавляются)
-и папки (добавляются их файлы; с подпапками, если так сказано в
-предустановке). Путь, имя которого похоже на параметр, например /pattern=x,
-можно записать как /./pattern=x, и любой аргумент после -- — это путь.
-Папка назначения — полный путь или начинается с ~/ для домашней папки.
-
-Символические ссылки переименовываются и перемещаются как ссылки.
-Копирование в папку копирует файл, на который указывает ссылка, как cp.
-Одновременно выполняется только один пакет или одна отмена.
-
-Новые имена сохраняют : ? * &lt; &gt; | &quot; \ там, где их принимает целевая
-файловая система (ext4, btrfs, XFS, tmpfs); на FAT, exFAT, NTFS и общих
-ресурсах SMB они становятся _ (с сообщением до любого перемещения), а
---windowsSafe=true заменяет их везде. / и управляющие символы всегда
-становятся _.
---transliterate=true записывает каждое имя простыми латинскими буквами;
---normalize=nfc|nfd хранит диакритику составной или разложенной (none:
-как в каждом имени); поиск и замена находят обе формы одинаково.
---counterPerFolder=true начинает {counter} заново в каждой папке.
-
-Код выхода: 0 готово, 1 ошибка или предупреждение остановили выполнение,
-2 ошибка использования.
-</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>Ключи предустановки %1 — это одноимённые параметры выше.
@@ -657,6 +680,72 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
         <source>Error: cannot write to standard output.
 </source>
         <translation>Ошибка: не удаётся писать в стандартный вывод.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n файл, уже бывший в списке, не добавлен повторно.</numerusform>
+            <numerusform>%n файла, уже бывшие в списке, не добавлены повторно.</numerusform>
+            <numerusform>%n файлов, уже бывших в списке, не добавлены повторно.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>Они не включены, потому что это не обычные файлы (битая ссылка, FIFO):
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>Неизвестный параметр --%1</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Любой переключатель и параметр можно также писать как --имя или
+--имя=значение, в любом регистре. Прочие аргументы — файлы (добавляются)
+и папки (добавляются их файлы; с подпапками, если так сказано в
+предустановке). Путь, имя которого похоже на параметр, например /pattern=x,
+можно записать как /./pattern=x, и любой аргумент после -- — это путь.
+Папка назначения — полный путь или начинается с ~/ для домашней папки.
+
+Символические ссылки переименовываются и перемещаются как ссылки.
+Копирование в папку копирует файл, на который указывает ссылка, как cp.
+Одновременно выполняется только один пакет или одна отмена.
+
+Новые имена сохраняют : ? * &lt; &gt; | &quot; \ там, где их принимает целевая
+файловая система (ext4, btrfs, XFS, tmpfs); на FAT, exFAT, NTFS и общих
+ресурсах SMB они становятся _ (с сообщением до любого перемещения), а
+--windowsSafe=true заменяет их везде. / и управляющие символы всегда
+становятся _.
+--transliterate=true записывает каждое имя простыми латинскими буквами;
+--normalize=nfc|nfd хранит диакритику составной или разложенной (none:
+как в каждом имени); поиск и замена находят обе формы одинаково.
+--counterPerFolder=true начинает {counter} заново в каждой папке.
+
+Код выхода: 0 всё сделано, 1 что-то отклонено, не включено или отменено, 2 ошибка использования.
 </translation>
     </message>
 </context>
@@ -697,6 +786,18 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>«%1» нельзя назвать точно: его имя — не допустимый текст UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 — не ключевое слово: остаётся как написано</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>У %1 нет закрывающей скобки: остаётся как написано</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>Счётчик достигает %1 в строке %2, больше своих %3 цифр: задайте %4 цифр, чтобы имена шли по порядку</translation>
     </message>
 </context>
 <context>
@@ -791,6 +892,13 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Не удаётся записать файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>Предпросмотр устарел: нажмите «Предпросмотр» (F5) или «Переименовать», чтобы перестроить его и подтвердить</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1187,14 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>%n файл, уже бывший в списке, не добавлен повторно.</numerusform>
+            <numerusform>%n файла, уже бывшие в списке, не добавлены повторно.</numerusform>
+            <numerusform>%n файлов, уже бывших в списке, не добавлены повторно.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1111,6 +1227,30 @@ New: %2</source>
     <message>
         <source>Status</source>
         <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопирован</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Перемещён</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Переименован</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>Пропущен: имя было занято</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>Не включён: новое имя нельзя было использовать</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>Не переименован: пакет остановился или завершился ошибкой здесь</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1682,14 @@ New: %2</source>
     <message>
         <source>Auto-number</source>
         <translation>Нумеровать</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>Включая &amp;скрытые папки</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>С «Включая подпапки» обходятся и папки, имя которых начинается с &quot;.&quot; (.git, .cache); переименование внутри них может сломать программу, которой они принадлежат</translation>
     </message>
 </context>
 <context>

@@ -158,12 +158,6 @@ The full list of failures: %5</source>
         <translation>尚无预览</translation>
     </message>
     <message numerus="yes">
-        <source>%n clash(es)</source>
-        <translation>
-            <numerusform>%n 个冲突</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n too long</source>
         <translation>
             <numerusform>%n 个过长</numerusform>
@@ -193,20 +187,10 @@ The full list of failures: %5</source>
             <numerusform>%n 个就绪</numerusform>
         </translation>
     </message>
-    <message>
-        <source>row %1: %2 (%3 bytes)</source>
-        <translation>第 %1 行：%2 (%3 字节)</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
             <numerusform>... 还有 %n 个</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new name(s) are too long for the file system of their folder; nothing was renamed:</source>
-        <translation>
-            <numerusform>%n 个新名称对其所在文件夹的文件系统来说太长；未重命名任何文件：</numerusform>
         </translation>
     </message>
     <message>
@@ -237,24 +221,6 @@ The full list of failures: %5</source>
             <numerusform>%n 个文件保留原名。</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n clash(es) will be skipped.</source>
-        <translation>
-            <numerusform>将跳过 %n 个冲突。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will replace the file there (files of this batch are numbered instead).</source>
-        <translation>
-            <numerusform>%n 个冲突将替换已有的文件(本批次内的文件改为编号)。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n clash(es) will get a number.</source>
-        <translation>
-            <numerusform>%n 个冲突将获得编号。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo completed for %1 batch(es).</source>
         <translation>已撤销 %1 个批次。</translation>
@@ -270,6 +236,102 @@ The full list of failures: %5</source>
     <message>
         <source>copied or moved</source>
         <translation>复制或移动</translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <translation>无拍摄日期</translation>
+    </message>
+    <message>
+        <source>No value for %1</source>
+        <translation>%1 没有值</translation>
+    </message>
+    <message>
+        <source>Ready (row %1 has the same new name)</source>
+        <translation>就绪(第 %1 行的新名称相同)</translation>
+    </message>
+    <message>
+        <source>Will be named %1 (%2)</source>
+        <translation>将命名为 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>已跳过：%1</translation>
+    </message>
+    <message>
+        <source>Overwrites the file there</source>
+        <translation>覆盖已有的文件</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>已排除：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a value</source>
+        <translation>
+            <numerusform>%n 个无值</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbered</source>
+        <translation>
+            <numerusform>%n 个编号</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwrite(s)</source>
+        <translation>
+            <numerusform>%n 个覆盖</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n 个跳过</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2: %3</source>
+        <translation>第 %1 行：%2：%3</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 字节)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new name(s) cannot be used; nothing was renamed:</source>
+        <translation>
+            <numerusform>%n 个新名称无法使用；未重命名任何文件：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out because their new name cannot be used:</source>
+        <translation>
+            <numerusform>%n 个文件因新名称无法使用而被排除：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them get a number, their name being taken.</source>
+        <translation>
+            <numerusform>其中 %n 个因名称已被占用而获得编号。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them replace the file of that name.</source>
+        <translation>
+            <numerusform>其中 %n 个将替换同名文件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are skipped, their name being taken.</source>
+        <translation>
+            <numerusform>%n 个文件因名称已被占用而跳过。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out: %1.</source>
+        <translation>
+            <numerusform>%n 个文件被排除：%1。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -541,51 +603,6 @@ applied, the preview is built and the new names are applied.
         <translation>预设键，在 /preset= 之后、上面的选项之前应用：</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
-</source>
-        <translation>
-每个开关和选项也可以写成 --name 或 --name=value，不区分大小写。
-其他参数是文件(被添加)和文件夹(其中的文件被添加；预设要求时包括
-子文件夹)。名称看起来像选项的路径，如 /pattern=x，可以写成
-/./pattern=x，并且 -- 之后的每个参数都是路径。目标文件夹是完整路径，
-或以表示主文件夹的 ~/ 开头。
-
-符号链接作为链接被重命名和移动。“复制到文件夹”像 cp 一样复制链接
-指向的文件。同一时间只运行一个批次或一次撤销。
-
-在目标文件系统接受的地方(ext4、btrfs、XFS、tmpfs)，新名称保留
-: ? * &lt; &gt; | &quot; \；在 FAT、exFAT、NTFS 和 SMB 共享上它们变为 _
-(在移动任何东西之前会提示)，而 --windowsSafe=true 会在所有地方替换它们。
-/ 和控制字符总是变为 _。
---transliterate=true 用简单的拉丁字母拼写每个名称；
---normalize=nfc|nfd 以组合或分解形式存储重音(none：保持各名称原样)；
-查找和替换对两种形式一视同仁。
---counterPerFolder=true 使 {counter} 在每个文件夹中重新开始。
-
-退出状态：0 完成，1 错误或警告使运行停止，2 用法错误。
-</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>预设键 %1 就是上面的同名选项。
@@ -613,6 +630,67 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
         <source>Error: cannot write to standard output.
 </source>
         <translation>错误：无法写入标准输出。
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>已在列表中的 %n 个文件未再次添加。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were left out because they are not regular files (a broken link, a FIFO):
+%1</source>
+        <translation>以下项目不是普通文件(损坏的链接、FIFO)，已被排除：
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown option --%1</source>
+        <translation>未知选项 --%1</translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+每个开关和选项也可以写成 --name 或 --name=value，不区分大小写。
+其他参数是文件(被添加)和文件夹(其中的文件被添加；预设要求时包括
+子文件夹)。名称看起来像选项的路径，如 /pattern=x，可以写成
+/./pattern=x，并且 -- 之后的每个参数都是路径。目标文件夹是完整路径，
+或以表示主文件夹的 ~/ 开头。
+
+符号链接作为链接被重命名和移动。“复制到文件夹”像 cp 一样复制链接
+指向的文件。同一时间只运行一个批次或一次撤销。
+
+在目标文件系统接受的地方(ext4、btrfs、XFS、tmpfs)，新名称保留
+: ? * &lt; &gt; | &quot; \；在 FAT、exFAT、NTFS 和 SMB 共享上它们变为 _
+(在移动任何东西之前会提示)，而 --windowsSafe=true 会在所有地方替换它们。
+/ 和控制字符总是变为 _。
+--transliterate=true 用简单的拉丁字母拼写每个名称；
+--normalize=nfc|nfd 以组合或分解形式存储重音(none：保持各名称原样)；
+查找和替换对两种形式一视同仁。
+--counterPerFolder=true 使 {counter} 在每个文件夹中重新开始。
+
+退出状态：0 全部完成，1 有内容被拒绝、排除或撤销，2 用法错误。
 </translation>
     </message>
 </context>
@@ -653,6 +731,18 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
     <message>
         <source>&quot;%1&quot; cannot be named exactly: its name is not valid UTF-8 text</source>
         <translation>无法准确命名“%1”：其名称不是有效的 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>%1 is not a keyword: it stays as typed</source>
+        <translation>%1 不是关键字：保持原样</translation>
+    </message>
+    <message>
+        <source>%1 has no closing brace: it stays as typed</source>
+        <translation>%1 缺少右花括号：保持原样</translation>
+    </message>
+    <message>
+        <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
+        <translation>计数器在第 %2 行达到 %1，超过其 %3 位：请将位数设为 %4 以保持名称顺序</translation>
     </message>
 </context>
 <context>
@@ -747,6 +837,13 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>无法写入文件“%1”。%2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStatus</name>
+    <message>
+        <source>Preview out of date: press Preview (F5), or Rename to rebuild it and confirm</source>
+        <translation>预览已过期：请按“预览”(F5)，或按“重命名”重新生成并确认</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1124,12 @@ Exit status: 0 done, 1 an error or warning stopped the run, 2 usage fault.
 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) already in the list were not added again.</source>
+        <translation>
+            <numerusform>已在列表中的 %n 个文件未再次添加。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListModel</name>
@@ -1059,6 +1162,30 @@ New: %2</source>
     <message>
         <source>Status</source>
         <translation>状态</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>已移动</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>已重命名</translation>
+    </message>
+    <message>
+        <source>Skipped: its name was taken</source>
+        <translation>已跳过：名称已被占用</translation>
+    </message>
+    <message>
+        <source>Left out: its new name could not be used</source>
+        <translation>已排除：新名称无法使用</translation>
+    </message>
+    <message>
+        <source>Not renamed: the batch stopped or failed here</source>
+        <translation>未重命名：批次在此停止或失败</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1617,14 @@ New: %2</source>
     <message>
         <source>Auto-number</source>
         <translation>自动编号</translation>
+    </message>
+    <message>
+        <source>Include &amp;hidden folders</source>
+        <translation>包括隐藏文件夹(&amp;H)</translation>
+    </message>
+    <message>
+        <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
+        <translation>勾选“包括子文件夹”时，也会进入名称以 &quot;.&quot; 开头的文件夹(.git、.cache)；在其中重命名可能会破坏其所属的程序</translation>
     </message>
 </context>
 <context>

@@ -181,18 +181,18 @@ private slots:
         QTest::addColumn<QString>("renamed");
         QTest::addColumn<QString>("skipped");
         // clang-format off
-        QTest::newRow("pl 1") << "pl" << 1 << "1 konflikt" << "1 plik otrzyma nową nazwę." << "1 konflikt zostanie pominięty.";
-        QTest::newRow("pl 2") << "pl" << 2 << "2 konflikty" << "2 pliki otrzymają nowe nazwy." << "2 konflikty zostaną pominięte.";
-        QTest::newRow("pl 5") << "pl" << 5 << "5 konfliktów" << "5 plików otrzyma nowe nazwy." << "5 konfliktów zostanie pominiętych.";
-        QTest::newRow("pl 21") << "pl" << 21 << "21 konfliktów" << "21 plików otrzyma nowe nazwy." << "21 konfliktów zostanie pominiętych.";
-        QTest::newRow("pl 22") << "pl" << 22 << "22 konflikty" << "22 pliki otrzymają nowe nazwy." << "22 konflikty zostaną pominięte.";
-        QTest::newRow("ru 1") << "ru" << 1 << "1 конфликт" << "1 файл будет переименован." << "1 конфликт будет пропущен.";
-        QTest::newRow("ru 2") << "ru" << 2 << "2 конфликта" << "2 файла будут переименованы." << "2 конфликта будут пропущены.";
-        QTest::newRow("ru 5") << "ru" << 5 << "5 конфликтов" << "5 файлов будут переименованы." << "5 конфликтов будут пропущены.";
-        QTest::newRow("ru 21") << "ru" << 21 << "21 конфликт" << "21 файл будет переименован." << "21 конфликт будет пропущен.";
-        QTest::newRow("ru 22") << "ru" << 22 << "22 конфликта" << "22 файла будут переименованы." << "22 конфликта будут пропущены.";
-        QTest::newRow("ja 5") << "ja" << 5 << "競合 5 件" << "5 個のファイルの名前を変更します。" << "5 件の競合をスキップします。";
-        QTest::newRow("zh_CN 1") << "zh_CN" << 1 << "1 个冲突" << "将重命名 1 个文件。" << "将跳过 1 个冲突。";
+        QTest::newRow("pl 1") << "pl" << 1 << "1 pominięty, 1 gotowy" << "1 plik otrzyma nową nazwę." << "1 plik zostanie pominięty, bo jego nazwa jest zajęta.";
+        QTest::newRow("pl 2") << "pl" << 2 << "2 pominięte, 2 gotowe" << "2 pliki otrzymają nowe nazwy." << "2 pliki zostaną pominięte, bo ich nazwy są zajęte.";
+        QTest::newRow("pl 5") << "pl" << 5 << "5 pominiętych, 5 gotowych" << "5 plików otrzyma nowe nazwy." << "5 plików zostanie pominiętych, bo ich nazwy są zajęte.";
+        QTest::newRow("pl 21") << "pl" << 21 << "21 pominiętych, 21 gotowych" << "21 plików otrzyma nowe nazwy." << "21 plików zostanie pominiętych, bo ich nazwy są zajęte.";
+        QTest::newRow("pl 22") << "pl" << 22 << "22 pominięte, 22 gotowe" << "22 pliki otrzymają nowe nazwy." << "22 pliki zostaną pominięte, bo ich nazwy są zajęte.";
+        QTest::newRow("ru 1") << "ru" << 1 << "1 пропуск, 1 готово" << "1 файл будет переименован." << "1 файл будет пропущен: его имя занято.";
+        QTest::newRow("ru 2") << "ru" << 2 << "2 пропуска, 2 готово" << "2 файла будут переименованы." << "2 файла будут пропущены: их имена заняты.";
+        QTest::newRow("ru 5") << "ru" << 5 << "5 пропусков, 5 готово" << "5 файлов будут переименованы." << "5 файлов будут пропущены: их имена заняты.";
+        QTest::newRow("ru 21") << "ru" << 21 << "21 пропуск, 21 готово" << "21 файл будет переименован." << "21 файл будет пропущен: его имя занято.";
+        QTest::newRow("ru 22") << "ru" << 22 << "22 пропуска, 22 готово" << "22 файла будут переименованы." << "22 файла будут пропущены: их имена заняты.";
+        QTest::newRow("ja 5") << "ja" << 5 << "スキップ 5 件, 準備完了 5 件" << "5 個のファイルの名前を変更します。" << "5 個のファイルは名前が使われているためスキップします。";
+        QTest::newRow("zh_CN 1") << "zh_CN" << 1 << "1 个跳过, 1 个就绪" << "将重命名 1 个文件。" << "1 个文件因名称已被占用而跳过。";
         // clang-format on
     }
     void countsInStatusAndConfirmation()
@@ -203,10 +203,10 @@ private slots:
         QFETCH(QString, renamed);
         QFETCH(QString, skipped);
         QCOMPARE(installTranslations({language}), language);
-        // n rows whose targets are taken by files outside the batch.
+        // n files that land at their new names, n more skipped as their names are taken.
         PreviewCheck check;
-        check.rows.fill(RowCheck{RowStatus::Exists, -1}, n);
-        check.counts[size_t(RowStatus::Exists)] = n;
+        check.actionCounts[size_t(RowAction::Lands)] = n;
+        check.actionCounts[size_t(RowAction::Skipped)] = n;
         QCOMPARE(rowStatusCountText(check), status);
         OptionPanel options;
         options.batchMode = BatchMode::RenameInPlace;
