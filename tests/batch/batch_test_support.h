@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QPair>
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <cerrno>
@@ -32,6 +33,37 @@ public:
         calls << QStringLiteral("confirm: ") + text;
         return answer;
     }
+};
+
+// Moments, in microseconds after a child's "go", at which to kill its batch.
+// Each is drawn between what the kills so far have learnt: a kill that found
+// nothing done yet moves the next ones later, one that found all done moves
+// them earlier, so most land inside the batch on a fast machine or a slow one.
+class KillMoments {
+public:
+    KillMoments(QRandomGenerator &random, qint64 batchMicros) : m_random(random), m_late(qMax<qint64>(batchMicros, 1)) {}
+
+    qint64 next()
+    {
+        m_last = m_early + qint64(m_random.bounded(quint32(qMin<qint64>(m_late - m_early, 1 << 30)) + 1));
+        return m_last;
+    }
+    void found(int done, int total)
+    {
+        if (done == 0) {
+            m_early = m_last;
+            if (m_late - m_early < m_late / 8) // the batch ran slower than when it was timed
+                m_late *= 2;
+        } else if (done == total) {
+            m_late = qMax(m_last, m_early + 1);
+        }
+    }
+
+private:
+    QRandomGenerator &m_random;
+    qint64 m_early = 0;
+    qint64 m_late;
+    qint64 m_last = 0;
 };
 
 inline void writeFile(const QString &path, const QByteArray &bytes)

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <optional>
+
 using namespace morvane;
 
 namespace {
@@ -60,6 +62,7 @@ private slots:
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
         qint64 batchMicros = 0;
+        std::optional<KillMoments> moments;
         int interrupted = 0;
         for (int trial = 0; trial < kTrials; ++trial) {
             const int mode = trial % 2 == 0 ? 0 : 2;
@@ -87,7 +90,9 @@ private slots:
                 QCOMPARE(driver.exitCode(), 0);
                 batchMicros = qMax(batchMicros, timer.nsecsElapsed() / 1000);
             } else {
-                QThread::usleep(random.bounded(quint32(batchMicros) + 1));
+                if (!moments)
+                    moments.emplace(random, batchMicros);
+                QThread::usleep(quint64(moments->next()));
                 driver.kill();
                 QVERIFY(driver.waitForFinished(30000));
             }
@@ -95,8 +100,10 @@ private slots:
             int moved = 0;
             for (int i = 0; i < kFiles; ++i)
                 moved += QFile::exists(src + u'/' + name(i)) ? 0 : 1;
-            if (trial >= 2 && moved > 0 && moved < kFiles)
-                ++interrupted;
+            if (trial >= 2) {
+                moments->found(moved, kFiles);
+                interrupted += moved > 0 && moved < kFiles ? 1 : 0;
+            }
 
             RenameItemList items;
             RecordingReporter reporter;
@@ -115,7 +122,7 @@ private slots:
             QCOMPARE(snapshot(dst), QString());
             qInfo("trial %d, mode %d: %d of %d files were renamed when the batch ended", trial, mode, moved, kFiles);
         }
-        // Random moments within the batch's own time stop it midway nearly always.
+        // Kill moments that follow what the earlier kills found stop it midway nearly always.
         QVERIFY(interrupted >= 1);
     }
 
@@ -130,6 +137,7 @@ private slots:
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
         qint64 batchMicros = 0;
+        std::optional<KillMoments> moments;
         int interrupted = 0;
         for (int trial = 0; trial < kTreeTrials; ++trial) {
             QTemporaryDir tmp(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
@@ -179,13 +187,16 @@ private slots:
                 }
                 QCOMPARE(treeOf(src), renamed);
             } else {
-                QThread::usleep(random.bounded(quint32(batchMicros) + 1));
+                if (!moments)
+                    moments.emplace(random, batchMicros);
+                QThread::usleep(quint64(moments->next()));
                 driver.kill();
                 QVERIFY(driver.waitForFinished(30000));
                 const QStringList now = treeOf(src);
                 int moved = 0;
                 for (const QString &entry : now)
                     moved += entry.endsWith(u'/') && fileNamePart(entry.chopped(1)).startsWith(u'r') ? 1 : 0;
+                moments->found(moved, folders);
                 interrupted += moved > 0 && moved < folders ? 1 : 0;
                 qInfo("trial %d: %d of %d folders were renamed when the batch ended", trial, moved, folders);
             }

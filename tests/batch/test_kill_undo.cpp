@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <optional>
+
 using namespace morvane;
 
 namespace {
@@ -158,6 +160,7 @@ private slots:
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
         qint64 batchMicros = -1, undoMicros = -1;
+        std::optional<KillMoments> batchMoments, undoMoments;
         int stranded = 0;
 
         // Trial 0 runs both to their end and times them; the others kill both.
@@ -188,11 +191,18 @@ private slots:
                 batchMicros = runChild(QStringList{QStringLiteral("batch")} + common, -1);
                 undoMicros = runChild(QStringList{QStringLiteral("undo")} + common, -1);
             } else {
-                runChild(QStringList{QStringLiteral("batch")} + common, random.bounded(batchMicros + 1));
+                if (!batchMoments) {
+                    batchMoments.emplace(random, batchMicros);
+                    undoMoments.emplace(random, undoMicros);
+                }
+                runChild(QStringList{QStringLiteral("batch")} + common, batchMoments->next());
                 const int done = displaced(src, dst, mode);
+                batchMoments->found(done, kFiles);
                 m_batchesCut += done > 0 && done < kFiles * 8 / 10 ? 1 : 0;
-                runChild(QStringList{QStringLiteral("undo")} + common, random.bounded(undoMicros + 1));
+                runChild(QStringList{QStringLiteral("undo")} + common, undoMoments->next());
                 const int left = displaced(src, dst, mode);
+                if (done > 0)
+                    undoMoments->found(done - left, done);
                 m_undosCut += left > 0 && left < done ? 1 : 0;
                 // Undo again, as a user would, until it reports that it is done. The
                 // killed child's lock went with it: this undo is not refused.
@@ -239,7 +249,7 @@ private slots:
               stranded);
     }
 
-    // Kills at random moments within the measured run times stop runs midway
+    // Kill moments that follow what the earlier kills found stop runs midway
     // most of the time; a test that never did would prove nothing.
     void cleanupTestCase()
     {
