@@ -389,6 +389,8 @@ private:
                 row.status = sameFolder && sourceName == item.newName ? RowStatus::Unchanged : RowStatus::Ready;
                 qsizetype bytes = 0;
                 r.targetHash = NameTable::hashOf(item.newName, &bytes);
+                if (bytes != item.newName.size())
+                    m_beyondAscii.push_back(i);
                 if (isTooLong(bytes, targetFolder->encoded.size(), targetFolder->limits))
                     row.status = RowStatus::TooLong;
                 else if (item.nameFault == RenameItem::kEmptyStem)
@@ -510,10 +512,9 @@ private:
             return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 0x80; });
         };
         QHash<QPair<quint32, QString>, int> firsts; // (target folder, composed name) -> first row
-        for (int i = 0; i < m_count; ++i) {
+        for (const int i : m_beyondAscii) {
             RowCheck &row = m_rowChecks[i];
-            if ((row.status != RowStatus::Ready && row.status != RowStatus::Unchanged)
-                || !beyondAscii(m_items.at(i).newName))
+            if (row.status != RowStatus::Ready && row.status != RowStatus::Unchanged)
                 continue;
             const QPair<quint32, QString> key{m_rows[size_t(i)].folder, composed(m_items.at(i).newName)};
             const auto first = firsts.constFind(key);
@@ -577,6 +578,7 @@ private:
     void resolve()
     {
         bool clashes = false;
+        bool staying = false; // some row's file stays at its name
         for (int i = 0; i < m_count; ++i) {
             RowCheck &row = m_rowChecks[i];
             switch (row.status) {
@@ -603,9 +605,12 @@ private:
                 break;
             default:
                 row.action = RowAction::LeftOut;
+                staying = true;
                 break;
             }
         }
+        if (!clashes && !staying)
+            return; // every row lands where the check placed it
         // A row whose file stays (left out, skipped) keeps its name taken: a
         // row waiting for it to move away clashes after all. Numbered names
         // can be too long, which leaves another file where it is: until settled.
@@ -759,6 +764,7 @@ private:
     const bool m_moving;
     const int m_count;
     std::vector<Row> m_rows;
+    std::vector<int> m_beyondAscii;   // rows whose new name is more than ASCII: only they have normal-form twins
     std::deque<QString> m_sourceKeys; // one per run of rows from one folder
     std::vector<SourceRun> m_sourceRuns;
     std::vector<TargetFolder *> m_targetFolders;
