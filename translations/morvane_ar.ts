@@ -1360,6 +1360,10 @@ New: %2</source>
         <source>Move down</source>
         <translation>انقل لأسفل</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>اسحب الملفات أو المجلدات إلى هنا، أو اضغط Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1456,10 +1460,6 @@ New: %2</source>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>ال&amp;عملية::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>إعادة التسمية في المكان</translation>
     </message>
@@ -1482,6 +1482,34 @@ New: %2</source>
     <message>
         <source>Select destination folder</source>
         <translation>اختر مجلد الوجهة</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>ال&amp;عملية:</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>نسخ ملف واحد</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>نسخ %1 ملفات</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>نقل ملف واحد</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>نقل %1 ملفات</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>إعادة تسمية ملف واحد</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>إعادة تسمية %1 ملفات</translation>
     </message>
 </context>
 <context>

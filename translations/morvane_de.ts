@@ -1255,6 +1255,10 @@ Neu: %2</translation>
         <source>Move down</source>
         <translation>Nach unten</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>Dateien oder Ordner hier ablegen oder Strg+O / Strg+Umschalt+O drücken</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1351,10 +1355,6 @@ Neu: %2</translation>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>Vorgan&amp;g::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>An Ort und Stelle umbenennen</translation>
     </message>
@@ -1377,6 +1377,34 @@ Neu: %2</translation>
     <message>
         <source>Select destination folder</source>
         <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>Vorgan&amp;g:</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>1 Datei kopieren</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>%1 Dateien kopieren</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>1 Datei verschieben</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>%1 Dateien verschieben</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>1 Datei umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>%1 Dateien umbenennen</translation>
     </message>
 </context>
 <context>

@@ -1250,6 +1250,10 @@ Nuevo: %2</translation>
         <source>Move down</source>
         <translation>Bajar</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>Suelte aquí archivos o carpetas, o pulse Ctrl+O / Ctrl+Mayús+O</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1346,10 +1350,6 @@ Nuevo: %2</translation>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>Op&amp;eración::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>Renombrar en el sitio</translation>
     </message>
@@ -1372,6 +1372,34 @@ Nuevo: %2</translation>
     <message>
         <source>Select destination folder</source>
         <translation>Seleccione la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>Op&amp;eración:</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>Copiar 1 archivo</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>Copiar %1 archivos</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>Mover 1 archivo</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>Mover %1 archivos</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>Renombrar 1 archivo</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>Renombrar %1 archivos</translation>
     </message>
 </context>
 <context>

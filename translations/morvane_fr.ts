@@ -1255,6 +1255,10 @@ Nouveau : %2</translation>
         <source>Move down</source>
         <translation>Descendre</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>Déposez ici des fichiers ou des dossiers, ou appuyez sur Ctrl+O / Ctrl+Maj+O</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1351,10 +1355,6 @@ Nouveau : %2</translation>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>&amp;Opération ::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>Renommer sur place</translation>
     </message>
@@ -1377,6 +1377,34 @@ Nouveau : %2</translation>
     <message>
         <source>Select destination folder</source>
         <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>&amp;Opération :</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>Copier 1 fichier</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>Copier %1 fichiers</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>Déplacer 1 fichier</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>Déplacer %1 fichiers</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>Renommer 1 fichier</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>Renommer %1 fichiers</translation>
     </message>
 </context>
 <context>

@@ -1250,6 +1250,10 @@ Nuovo: %2</translation>
         <source>Move down</source>
         <translation>Sposta giù</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>Trascina qui file o cartelle, oppure premi Ctrl+O / Ctrl+Maiusc+O</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1346,10 +1350,6 @@ Nuovo: %2</translation>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>&amp;Operazione::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>Rinomina sul posto</translation>
     </message>
@@ -1372,6 +1372,34 @@ Nuovo: %2</translation>
     <message>
         <source>Select destination folder</source>
         <translation>Seleziona la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>&amp;Operazione:</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>Copia 1 file</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>Copia %1 file</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>Sposta 1 file</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>Sposta %1 file</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>Rinomina 1 file</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>Rinomina %1 file</translation>
     </message>
 </context>
 <context>

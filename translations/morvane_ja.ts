@@ -1222,6 +1222,10 @@ New: %2</source>
         <source>Move down</source>
         <translation>下へ移動</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>ここにファイルやフォルダーをドロップするか、Ctrl+O / Ctrl+Shift+O を押してください</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1318,10 +1322,6 @@ New: %2</source>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>操作(&amp;E)::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>その場で名前を変更</translation>
     </message>
@@ -1344,6 +1344,34 @@ New: %2</source>
     <message>
         <source>Select destination folder</source>
         <translation>出力先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>操作(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>1 個のファイルをコピー</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>%1 個のファイルをコピー</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>1 個のファイルを移動</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>%1 個のファイルを移動</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>1 個のファイルの名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>%1 個のファイルの名前を変更</translation>
     </message>
 </context>
 <context>

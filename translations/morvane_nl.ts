@@ -1252,6 +1252,10 @@ Nieuw: %2</translation>
         <source>Move down</source>
         <translation>Omlaag</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>Sleep bestanden of mappen hierheen, of druk op Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1348,10 +1352,6 @@ Nieuw: %2</translation>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>&amp;Bewerking::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>Ter plekke hernoemen</translation>
     </message>
@@ -1374,6 +1374,34 @@ Nieuw: %2</translation>
     <message>
         <source>Select destination folder</source>
         <translation>Kies de doelmap</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>&amp;Bewerking:</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>1 bestand kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>%1 bestanden kopiëren</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>1 bestand verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>%1 bestanden verplaatsen</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>1 bestand hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>%1 bestanden hernoemen</translation>
     </message>
 </context>
 <context>

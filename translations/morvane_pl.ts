@@ -1279,6 +1279,10 @@ Nowa: %2</translation>
         <source>Move down</source>
         <translation>Przenieś w dół</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>Upuść tutaj pliki lub foldery albo naciśnij Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1375,10 +1379,6 @@ Nowa: %2</translation>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>&amp;Operacja::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>Zmień nazwy w miejscu</translation>
     </message>
@@ -1401,6 +1401,34 @@ Nowa: %2</translation>
     <message>
         <source>Select destination folder</source>
         <translation>Wybierz katalog docelowy</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>&amp;Operacja:</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>Kopiuj 1 plik</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>Kopiuj pliki: %1</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>Przenieś 1 plik</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>Przenieś pliki: %1</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>Zmień nazwę 1 pliku</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>Zmień nazwy plików: %1</translation>
     </message>
 </context>
 <context>

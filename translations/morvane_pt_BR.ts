@@ -1250,6 +1250,10 @@ Novo: %2</translation>
         <source>Move down</source>
         <translation>Mover para baixo</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>Solte arquivos ou pastas aqui, ou pressione Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1346,10 +1350,6 @@ Novo: %2</translation>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>&amp;Operação::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>Renomear no lugar</translation>
     </message>
@@ -1372,6 +1372,34 @@ Novo: %2</translation>
     <message>
         <source>Select destination folder</source>
         <translation>Selecione a pasta de destino</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>&amp;Operação:</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>Copiar 1 arquivo</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>Copiar %1 arquivos</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>Mover 1 arquivo</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>Mover %1 arquivos</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>Renomear 1 arquivo</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>Renomear %1 arquivos</translation>
     </message>
 </context>
 <context>

@@ -1279,6 +1279,10 @@ New: %2</source>
         <source>Move down</source>
         <translation>Вниз</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>Перетащите сюда файлы или папки либо нажмите Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1375,10 +1379,6 @@ New: %2</source>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>Опера&amp;ция::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>Переименовать на месте</translation>
     </message>
@@ -1401,6 +1401,34 @@ New: %2</source>
     <message>
         <source>Select destination folder</source>
         <translation>Выберите папку назначения</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>Опера&amp;ция:</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>Копировать 1 файл</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>Копировать файлы: %1</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>Переместить 1 файл</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>Переместить файлы: %1</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>Переименовать 1 файл</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>Переименовать файлы: %1</translation>
     </message>
 </context>
 <context>

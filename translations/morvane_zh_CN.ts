@@ -1214,6 +1214,10 @@ New: %2</source>
         <source>Move down</source>
         <translation>下移</translation>
     </message>
+    <message>
+        <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
+        <translation>将文件或文件夹拖放到此处，或按 Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
 </context>
 <context>
     <name>morvane::HomePageLink</name>
@@ -1310,10 +1314,6 @@ New: %2</source>
 <context>
     <name>morvane::OperationPanel</name>
     <message>
-        <source>Op&amp;eration::</source>
-        <translation>操作(&amp;E)::</translation>
-    </message>
-    <message>
         <source>Rename in place</source>
         <translation>原地重命名</translation>
     </message>
@@ -1336,6 +1336,34 @@ New: %2</source>
     <message>
         <source>Select destination folder</source>
         <translation>选择目标文件夹</translation>
+    </message>
+    <message>
+        <source>Op&amp;eration:</source>
+        <translation>操作(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Copy 1 file</source>
+        <translation>复制 1 个文件</translation>
+    </message>
+    <message>
+        <source>Copy %1 files</source>
+        <translation>复制 %1 个文件</translation>
+    </message>
+    <message>
+        <source>Move 1 file</source>
+        <translation>移动 1 个文件</translation>
+    </message>
+    <message>
+        <source>Move %1 files</source>
+        <translation>移动 %1 个文件</translation>
+    </message>
+    <message>
+        <source>Rename 1 file</source>
+        <translation>重命名 1 个文件</translation>
+    </message>
+    <message>
+        <source>Rename %1 files</source>
+        <translation>重命名 %1 个文件</translation>
     </message>
 </context>
 <context>

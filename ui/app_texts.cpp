@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -117,6 +118,14 @@ QString withFullStop(const QString &message)
     if (!message.isEmpty() && message.back().unicode() > u'.')
         return message + u'.';
     return message;
+}
+
+QString shortDateTimeText(const QLocale &locale, const QDateTime &time)
+{
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    format.replace(twoDigitYear, QStringLiteral("yyyy"));
+    return locale.toString(time, format);
 }
 
 } // namespace morvane

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace morvane {
@@ -19,5 +21,9 @@ QString patternHelpText();
 // The application's error box text: the message with a full stop appended
 // when its last character's code is greater than that of ".".
 QString withFullStop(const QString &message);
+
+// A date and time in the locale's short form, but with the year in four digits:
+// "12/11/2026 7:51 AM" where the short form would say "12/11/26".
+QString shortDateTimeText(const QLocale &locale, const QDateTime &time);
 
 } // namespace morvane

@@ -131,7 +131,7 @@ CommandBar::CommandBar(const CommandActions &actions, QWidget *parent) : QWidget
                                     "(separated by \";\", * any text, ? one character, letter case ignored); "
                                     "empty takes every file"));
     m_folderMaskEdit->setClearButtonEnabled(true);
-    m_folderMaskEdit->setFixedWidth(150);
+    m_folderMaskEdit->setFixedWidth(130);
     m_folderMaskEdit->setAccessibleName(tr("Folder mask"));
 
     // The commands on the left give way from the right end when the window is narrow; what no
@@ -142,19 +142,22 @@ CommandBar::CommandBar(const CommandActions &actions, QWidget *parent) : QWidget
     m_strip->setFixedHeight(56);
     m_strip->installEventFilter(this);
     auto addButton = [this](const char *name, int width, QAction *action) {
-        m_stripItems.append({toolButton(m_strip, name, width, action), action});
+        m_stripItems.append({toolButton(m_strip, name, width, action), action, false});
+    };
+    auto addMainButton = [this](const char *name, QAction *action) {
+        m_stripItems.append({toolButton(m_strip, name, 62, action), action, true});
     };
     auto addSeparator = [this](int left, int right) {
-        m_stripItems.append({separator(m_strip, left, right), nullptr});
+        m_stripItems.append({separator(m_strip, left, right), nullptr, false});
     };
-    addButton("btnAdd", 62, actions.addFiles);
-    addButton("btnAddFolder", 62, actions.addFolder);
+    addMainButton("btnAdd", actions.addFiles);
+    addMainButton("btnAddFolder", actions.addFolder);
     addButton("btnRenameFolders", 62, actions.renameFolders);
     addButton("btnRemove", 62, actions.removeSelected);
     addSeparator(10, 3);
-    addButton("btnPreview", 62, actions.preview);
-    addButton("btnRename", 62, actions.rename);
-    addButton("btnUndo", 62, actions.undo);
+    addMainButton("btnPreview", actions.preview);
+    addMainButton("btnRename", actions.rename);
+    addMainButton("btnUndo", actions.undo);
     // The history waits in the Undo button's menu.
     auto *undo = static_cast<QToolButton *>(m_stripItems.constLast().widget);
     auto *undoMenu = new QMenu(undo);
@@ -162,7 +165,7 @@ CommandBar::CommandBar(const CommandActions &actions, QWidget *parent) : QWidget
     undo->setMenu(undoMenu);
     undo->setPopupMode(QToolButton::MenuButtonPopup);
     // Two switches: a checked one stays pressed in.
-    addButton("btnLivePreview", 62, actions.livePreview);
+    addMainButton("btnLivePreview", actions.livePreview);
     addButton("btnProblemsOnly", 62, actions.problemsOnly);
     addSeparator(3, 3);
     addButton("btnSavePreset", 66, actions.savePreset);
@@ -189,8 +192,9 @@ CommandBar::CommandBar(const CommandActions &actions, QWidget *parent) : QWidget
     layout->addSpacing(8);
     layout->addWidget(m_includeSubfoldersCheck);
     layout->addSpacing(12);
-    QToolButton *settings = toolButton(this, "SpeedButton1", 60, actions.settings);
-    QToolButton *about = toolButton(this, "SpeedButton4", 60, actions.about);
+    // Narrow, so that a small window keeps room for the main commands.
+    QToolButton *settings = toolButton(this, "SpeedButton1", 44, actions.settings);
+    QToolButton *about = toolButton(this, "SpeedButton4", 44, actions.about);
     layout->addWidget(settings);
     layout->addWidget(about);
 
@@ -240,14 +244,38 @@ void CommandBar::placeStripItems()
         total += item.widget->width();
     const bool overflow = total > available;
     const int room = overflow ? available - kOverflowWidth : available;
+    // The secondary commands give way first, from the right end; the main ones only when
+    // even they alone do not fit.
+    QList<bool> shown(m_stripItems.size(), true);
+    int width = total;
+    for (bool main : {false, true}) {
+        for (qsizetype i = m_stripItems.size() - 1; i >= 0 && width > room; --i) {
+            const StripItem &item = m_stripItems.at(i);
+            if (item.main == main && shown.at(i) && (item.action || main)) {
+                shown[i] = false;
+                width -= item.widget->width();
+            }
+        }
+    }
+    // A separator with nothing shown after it, or standing first, goes too.
+    bool anyBefore = false;
+    for (qsizetype i = 0; i < m_stripItems.size(); ++i) {
+        if (m_stripItems.at(i).action) {
+            anyBefore = anyBefore || shown.at(i);
+            continue;
+        }
+        bool anyAfter = false;
+        for (qsizetype j = i + 1; j < m_stripItems.size() && !anyAfter; ++j)
+            anyAfter = m_stripItems.at(j).action && shown.at(j);
+        if (!anyBefore || !anyAfter)
+            shown[i] = false;
+    }
     m_overflowMenu->clear();
     int x = 0;
-    bool full = false;
-    for (const StripItem &item : std::as_const(m_stripItems)) {
-        const int w = item.widget->width();
-        full = full || x + w > room;
-        item.widget->setVisible(!full);
-        if (full) {
+    for (qsizetype i = 0; i < m_stripItems.size(); ++i) {
+        const StripItem &item = m_stripItems.at(i);
+        item.widget->setVisible(shown.at(i));
+        if (!shown.at(i)) {
             if (item.action) {
                 m_overflowMenu->addAction(item.action);
                 if (auto *button = qobject_cast<QToolButton *>(item.widget); button && button->menu())
@@ -257,7 +285,7 @@ void CommandBar::placeStripItems()
             continue;
         }
         item.widget->move(x, 0);
-        x += w;
+        x += item.widget->width();
     }
     m_overflowButton->setVisible(overflow);
     m_overflowButton->move(x, 0);

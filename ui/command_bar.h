@@ -63,6 +63,7 @@ private:
     struct StripItem {
         QWidget *widget;
         QAction *action; // null for a separator
+        bool main;       // a main command, which keeps its place as long as it can
     };
     void placeStripItems();
 

@@ -3,6 +3,7 @@
 #include "engine/date_time.h"
 #include "engine/file_system_names.h"
 #include "engine/paths.h"
+#include "ui/app_texts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -159,9 +160,8 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         return role == Qt::ToolTipRole || item.isFolder ? QVariant() : QVariant(m_locale.toString(item.size));
     case ModifiedColumn:
         // Last written, in local time.
-        return role == Qt::ToolTipRole
-            ? QVariant()
-            : QVariant(m_locale.toString(localFromUtc(item.modifiedUtc, m_zone), QLocale::ShortFormat));
+        return role == Qt::ToolTipRole ? QVariant()
+                                       : QVariant(shortDateTimeText(m_locale, localFromUtc(item.modifiedUtc, m_zone)));
     }
     return QVariant();
 }

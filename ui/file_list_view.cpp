@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 
 #include <algorithm>
 #include <iterator>
@@ -34,6 +35,8 @@ FileListView::FileListView(RenameItemList &items, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab moves on to the next control, not from cell to cell: the arrows walk the rows.
+    setTabKeyNavigation(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // One fixed row height: 100,000 rows scroll without measuring any of them.
     QHeaderView *rows = verticalHeader();
@@ -172,6 +175,23 @@ void FileListView::fitColumns()
                        FileListModel::ModifiedColumn, FileListModel::StatusColumn})
         fixed += header->sectionSize(column);
     header->resizeSection(FileListModel::FolderColumn, std::max(150, viewport()->width() - fixed - 6));
+}
+
+QString FileListView::placeholderText()
+{
+    return tr("Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O");
+}
+
+void FileListView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!m_items.isEmpty())
+        return;
+    // The empty list says where to start.
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                     placeholderText());
 }
 
 bool FileListView::viewportEvent(QEvent *event)

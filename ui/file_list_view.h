@@ -59,6 +59,9 @@ public:
     // Fixed widths for the name and size columns; the folder column takes the rest of the client width.
     void fitColumns();
 
+    // What the empty list shows in its middle.
+    static QString placeholderText();
+
 signals:
     void sortRequested(int column, Qt::SortOrder order);
     // The Delete action (tool bar, key) asks only with rows selected; the
@@ -70,6 +73,7 @@ signals:
     void moveRequested(int step);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
 private:

@@ -79,6 +79,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget *parent)
     m_ruleFiles = new RuleFiles(*m_dialogs, this);
     m_previewStatus = std::make_unique<PreviewStatus>(m_items, m_options, *m_fileList, *m_statusBar);
     m_batchCheck = std::make_unique<PreviewCheck>();
+    m_previewStatus->onCountsShown([this] { m_operationPanel->showFilesToChange(m_previewStatus->filesToChange()); });
 
     m_binding.bind({{m_commandBar->includeSubfoldersCheck(), "includeSubfolders"},
                     {m_operationPanel->batchModeCombo(), "batchMode"},
@@ -122,6 +123,7 @@ void MainWindow::connectHandlers()
     runOn(m_actions.help, &QAction::triggered, &MainWindow::showPatternHelp);
     runOn(m_rulePanel, &RulePanel::patternHelpRequested, &MainWindow::showPatternHelp);
     runOn(m_operationPanel, &OperationPanel::destinationFolderRequested, &MainWindow::chooseDestinationFolder);
+    connect(m_operationPanel->runButton(), &QPushButton::clicked, m_actions.rename, &QAction::trigger);
     runOn(m_homePageLink, &HomePageLink::clicked, &MainWindow::openHomePage);
 
     runOn(m_fileList, &FileListView::removeRequested, &MainWindow::removeSelected);

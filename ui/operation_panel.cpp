@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace morvane {
@@ -26,7 +27,7 @@ OperationPanel::OperationPanel(QWidget *parent) : QWidget(parent)
     row->setContentsMargins(10, 0, 10, 0);
     row->setSpacing(8);
     m_batchModeCombo = new QComboBox(this);
-    auto *operationLabel = buddyLabel(tr("Op&eration::"), m_batchModeCombo, this);
+    auto *operationLabel = buddyLabel(tr("Op&eration:"), m_batchModeCombo, this);
     operationLabel->setObjectName(QStringLiteral("Label1"));
     m_batchModeCombo->setObjectName(QStringLiteral("cbBatchMode"));
     m_batchModeCombo->setMinimumWidth(122);
@@ -47,6 +48,14 @@ OperationPanel::OperationPanel(QWidget *parent) : QWidget(parent)
     row->addWidget(m_destinationLabel);
     row->addWidget(m_destinationEdit, 1);
     row->addWidget(m_destinationButton);
+    m_runButton = new QPushButton(this);
+    m_runButton->setObjectName(QStringLiteral("btnRunBatch"));
+    // The window's main action, drawn as the default button; it never goes into an overflow menu.
+    m_runButton->setDefault(true);
+    m_runButton->setMinimumHeight(30);
+    row->addSpacing(10);
+    row->addWidget(m_runButton);
+    showFilesToChange(0);
     m_destinationLabel->setEnabled(false);
     m_destinationEdit->setEnabled(false);
     m_destinationButton->setEnabled(false);
@@ -54,6 +63,27 @@ OperationPanel::OperationPanel(QWidget *parent) : QWidget(parent)
     // Any change of the mode counts: a greyed destination that the batch still reads would be a trap.
     connect(m_batchModeCombo, &QComboBox::currentIndexChanged, this, &OperationPanel::enableDestinationForMode);
     connect(m_destinationButton, &QPushButton::clicked, this, &OperationPanel::destinationFolderRequested);
+    connect(m_batchModeCombo, &QComboBox::currentIndexChanged, this, [this] { showFilesToChange(m_filesToChange); });
+}
+
+void OperationPanel::showFilesToChange(int count)
+{
+    m_filesToChange = count;
+    const bool one = count == 1;
+    QString text;
+    switch (m_batchModeCombo->currentIndex()) {
+    case 1:
+        text = one ? tr("Copy 1 file") : tr("Copy %1 files");
+        break;
+    case 2:
+        text = one ? tr("Move 1 file") : tr("Move %1 files");
+        break;
+    default:
+        text = one ? tr("Rename 1 file") : tr("Rename %1 files");
+        break;
+    }
+    m_runButton->setText(one ? text : text.arg(QLocale().toString(count)));
+    m_runButton->setEnabled(count > 0);
 }
 
 void OperationPanel::enableDestinationForMode()

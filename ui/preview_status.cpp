@@ -93,7 +93,23 @@ void PreviewStatus::showInstead(const QString &text)
     m_bar.setCounts(text);
 }
 
+int PreviewStatus::filesToChange() const
+{
+    if (!checked() || isStale())
+        return int(m_items.count());
+    const PreviewCheck &check = m_list.fileModel()->checks();
+    return check.count(RowAction::Lands) - check.count(RowStatus::Unchanged) + check.count(RowAction::Numbered)
+        + check.count(RowAction::Overwrites);
+}
+
 void PreviewStatus::showCounts()
+{
+    showCountText();
+    if (m_countsShown)
+        m_countsShown();
+}
+
+void PreviewStatus::showCountText()
 {
     if (!checked()) {
         m_bar.setCounts(QString());

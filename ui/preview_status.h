@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace morvane {
 
 class FileListView;
@@ -30,11 +32,18 @@ public:
     bool isStale() const;
     // A text in place of the counts, such as why a live preview failed.
     void showInstead(const QString &text);
+    // The files the batch would rename, copy or move now: as the checks count them,
+    // or every row while there are no current checks.
+    int filesToChange() const;
+    // Called whenever the counts were shown afresh.
+    void onCountsShown(std::function<void()> listener) { m_countsShown = std::move(listener); }
 
 private:
     bool checked() const;
     void showCounts();
+    void showCountText();
     bool m_afterBatch = false;
+    std::function<void()> m_countsShown;
 
     const RenameItemList &m_items;
     const OptionPanel &m_options;

@@ -6,12 +6,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -220,7 +222,21 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
                     {windowsSafeCheck, "windowsSafe"},
                     {normalFormCombo, "normalize"}});
     showOptions();
+    fitSize();
+}
+
+void SettingsDialog::fitSize()
+{
     setFixedSize(433, std::max(509, sizeHint().height()));
+}
+
+void SettingsDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A theme brings its own style sheet and font: the groups need room again, once the
+    // children have taken the new style too.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        QTimer::singleShot(0, this, &SettingsDialog::fitSize);
 }
 
 void SettingsDialog::showOptions()

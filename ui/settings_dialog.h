@@ -32,7 +32,13 @@ public:
     // Keeps the check box and the tool bar's switch showing the same state.
     void mirrorRenameFolders(QAction *renameFolders);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Fixed width; as tall as the current style and font need.
+    void fitSize();
+
     OptionBinding m_binding;
     QLineEdit *m_counterStartEdit;
     QLineEdit *m_digitsEdit;

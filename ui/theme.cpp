@@ -322,7 +322,11 @@ void fitOnScreen(QWidget *window)
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QSize frame = window->frameGeometry().size() - window->size();
+    QSize frame = window->frameGeometry().size() - window->size();
+    // Before the window manager has framed the window its frame is unknown: reserve a
+    // title bar and borders, or the bottom edge (and the status bar) ends off the screen.
+    if (frame.isEmpty())
+        frame = QSize(8, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
     window->resize(window->size().boundedTo(available.size() - frame));
     QRect area = window->frameGeometry();
     area.moveCenter(available.center());

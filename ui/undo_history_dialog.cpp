@@ -1,5 +1,7 @@
 #include "ui/undo_history_dialog.h"
 
+#include "ui/app_texts.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +28,7 @@ UndoHistoryDialog::UndoHistoryDialog(const QList<UndoHistoryEntry> &entries, QWi
     m_list->setHeaderLabels({tr("Time"), tr("Files"), tr("Mode"), tr("Folders")});
     for (const UndoHistoryEntry &entry : entries) {
         auto *row = new QTreeWidgetItem(m_list);
-        row->setText(0, QLocale().toString(entry.time.toLocalTime(), QLocale::ShortFormat));
+        row->setText(0, shortDateTimeText(QLocale(), entry.time.toLocalTime()));
         row->setText(1, QString::number(entry.count));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(2, entry.inPlace ? tr("Rename in place") : tr("Copy or move to folder"));

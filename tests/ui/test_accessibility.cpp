@@ -90,6 +90,21 @@ private slots:
         }
     }
 
+    // With rows in the list, Tab moves on past it (the arrows walk the cells), and Shift+Tab comes back.
+    void tabLeavesTheList()
+    {
+        WindowFixture f;
+        f.dialogs.fileAnswers.enqueue({f.makeFile(QStringLiteral("a.txt")), f.makeFile(QStringLiteral("b.txt"))});
+        f.click("btnAdd");
+        QApplication::setActiveWindow(f.window.get());
+        f.list()->setFocus(Qt::TabFocusReason);
+        f.list()->setCurrentIndex(f.list()->model()->index(0, 0));
+        QTest::keyClick(f.list(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.find("cbBatchMode"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), f.list());
+    }
+
     void tabWalksTheSettingsDialog()
     {
         WindowFixture f;
@@ -173,8 +188,19 @@ private slots:
                 && f.window->rect().contains(button->mapTo(f.window.get(), button->rect().bottomRight()));
             QVERIFY2(shown != overflow.contains(action), qPrintable(action->text()));
         }
-        QVERIFY(f.find<QToolButton>("SpeedButton1")->isVisibleTo(f.window.get()));
-        QVERIFY(f.find<QToolButton>("SpeedButton4")->isVisibleTo(f.window.get()));
+        // The main commands and the run button keep their places; only secondary ones wait in the menu.
+        for (const char *name : {"btnAdd", "btnAddFolder", "btnPreview", "btnRename", "btnUndo", "btnLivePreview",
+                                 "SpeedButton1", "SpeedButton4", "btnRunBatch"}) {
+            QWidget *w = f.find(name);
+            const QRect at(w->mapTo(f.window.get(), QPoint()), w->size());
+            QVERIFY2(w->isVisibleTo(f.window.get()) && f.window->rect().contains(at),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4 wide, strip %5 wide")
+                                    .arg(QLatin1String(name))
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(at.width())
+                                    .arg(f.find("ToolBar1")->width())));
+        }
         QVERIFY(f.list()->viewport()->height() > 8 * f.list()->verticalHeader()->defaultSectionSize());
 
         auto *panel = f.find<QScrollArea>("Panel2Scroll");

@@ -71,10 +71,14 @@ void TestBatchButtons::renameAndUndoThroughButtons()
     f.type("edtPattern", QStringLiteral("{counter}_{name}"));
     f.click("btnPreview");
     QCOMPARE(f.column(1), QStringList({"001_a.txt", "002_b.txt", "003_c.txt"}));
+    // The main button by the list counts what the batch will do and asks as Rename does.
+    auto *run = f.find<QPushButton>("btnRunBatch");
+    QCOMPARE(run->text(), QStringLiteral("Rename 3 files"));
+    QVERIFY(run->isDefault() && run->isEnabled());
 
     // No: nothing happens.
     f.dialogs.confirmAnswers.enqueue(false);
-    f.click("btnRename");
+    f.click("btnRunBatch");
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(int(f.dialogs.messages[0].box), int(Dialogs::Box::Confirm));
     QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("Confirm"));
@@ -95,6 +99,7 @@ void TestBatchButtons::renameAndUndoThroughButtons()
     QCOMPARE(filesIn(f.files.path()), QStringList({"a.txt", "b.txt", "c.txt"}));
     QCOMPARE(f.rows(), 0);
     QCOMPARE(f.window->statusText(), QStringLiteral("Files: 0"));
+    QVERIFY(!run->isEnabled());
     QVERIFY(!QFile::exists(undoLogPath(f)));
 
     f.click("btnUndo");

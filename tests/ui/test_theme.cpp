@@ -1,4 +1,8 @@
+#include "engine/option_panel.h"
+#include "ui/settings_dialog.h"
 #include "ui/theme.h"
+
+#include <QLayout>
 
 #include <QApplication>
 #include <QIcon>
@@ -214,6 +218,21 @@ private slots:
             again.setChoice(ThemeController::Choice::Light);
             QCOMPARE(QApplication::palette().color(QPalette::Window), lightWindow);
         }
+    }
+
+    // A style sheet that needs more room, as a theme switch brings, while the dialog is open:
+    // it grows to fit its groups instead of squeezing them.
+    void settingsMakeRoomAfterAStyleChange()
+    {
+        OptionPanel options;
+        SettingsDialog settings(options);
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        const int before = settings.height();
+        qApp->setStyleSheet(QStringLiteral("QGroupBox { padding-top: 30px; margin-top: 12px; }"));
+        QTRY_VERIFY(settings.height() > before);
+        QVERIFY(settings.height() >= settings.layout()->minimumSize().height());
+        qApp->setStyleSheet(QString());
     }
 
     // Icons take the scheme's colours and are drawn at the device's pixel ratio.

@@ -1,5 +1,6 @@
 #include "batch/preflight.h"
 #include "i18n/translator.h"
+#include "ui/app_texts.h"
 #include "ui/settings_dialog.h"
 #include "window_fixture.h"
 
@@ -101,6 +102,28 @@ class TestTranslations : public QObject {
 
 private slots:
     void cleanup() { installTranslations({QStringLiteral("en")}); }
+
+    // Dates keep the locale's order and separators but never cut the year to two digits.
+    void datesShowFourDigitYears_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("date");
+        // clang-format off
+        QTest::newRow("US") << "en_US" << "12/11/2026";
+        QTest::newRow("German") << "de_DE" << "11.12.2026";
+        QTest::newRow("French") << "fr_FR" << "11/12/2026";
+        QTest::newRow("ISO already") << "sv_SE" << "2026-12-11";
+        // clang-format on
+    }
+    void datesShowFourDigitYears()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, date);
+        const QDateTime time(QDate(2026, 12, 11), QTime(7, 51));
+        const QString text = shortDateTimeText(QLocale(locale), time);
+        QVERIFY2(text.startsWith(date), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("51")), qPrintable(text));
+    }
 
     void languageFromTheUsersList_data()
     {
