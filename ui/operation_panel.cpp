@@ -83,6 +83,8 @@ void OperationPanel::showFilesToChange(int count)
         break;
     }
     m_runButton->setText(one ? text : text.arg(QLocale().toString(count)));
+    // The count changes the text's length: the button keeps room for all of it.
+    m_runButton->setMinimumWidth(m_runButton->sizeHint().width());
     m_runButton->setEnabled(count > 0);
 }
 

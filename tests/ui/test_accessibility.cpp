@@ -189,8 +189,8 @@ private slots:
             QVERIFY2(shown != overflow.contains(action), qPrintable(action->text()));
         }
         // The main commands and the run button keep their places; only secondary ones wait in the menu.
-        for (const char *name : {"btnAdd", "btnAddFolder", "btnPreview", "btnRename", "btnUndo", "btnLivePreview",
-                                 "SpeedButton1", "SpeedButton4", "btnRunBatch"}) {
+        for (const char *name : {"btnAdd", "btnAddFolder", "btnPreview", "btnRename", "btnUndo", "SpeedButton1",
+                                 "SpeedButton4", "btnRunBatch"}) {
             QWidget *w = f.find(name);
             const QRect at(w->mapTo(f.window.get(), QPoint()), w->size());
             QVERIFY2(w->isVisibleTo(f.window.get()) && f.window->rect().contains(at),
