@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace morvane {
 
@@ -84,7 +87,9 @@ void OperationPanel::showFilesToChange(int count)
     }
     m_runButton->setText(one ? text : text.arg(QLocale().toString(count)));
     // The count changes the text's length: the button keeps room for all of it.
-    m_runButton->setMinimumWidth(m_runButton->sizeHint().width());
+    const int textWidth = m_runButton->fontMetrics().horizontalAdvance(m_runButton->text())
+        + 2 * m_runButton->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, m_runButton) + 8;
+    m_runButton->setMinimumWidth(std::max(m_runButton->sizeHint().width(), textWidth));
     m_runButton->setEnabled(count > 0);
 }
 
