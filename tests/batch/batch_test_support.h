@@ -41,7 +41,9 @@ public:
 // them earlier, so most land inside the batch on a fast machine or a slow one.
 class KillMoments {
 public:
-    KillMoments(QRandomGenerator &random, qint64 batchMicros) : m_random(random), m_late(qMax<qint64>(batchMicros, 1)) {}
+    KillMoments(QRandomGenerator &random, qint64 batchMicros) : m_random(random), m_late(qMax<qint64>(batchMicros, 1))
+    {
+    }
 
     qint64 next()
     {
