@@ -712,14 +712,7 @@ private:
             if (folderOf(m_rows[size_t(i)]) == &folder)
                 names.insert(nameKey(folder, m_items.at(i).newName));
         }
-        const QString path = QString::fromUtf8(folder.encoded);
-        for (size_t k = 0; k < m_sourceRuns.size(); ++k) {
-            if (*m_sourceRuns[k].key != path)
-                continue;
-            const int end = k + 1 < m_sourceRuns.size() ? m_sourceRuns[k + 1].firstRow : m_count;
-            for (int i = m_sourceRuns[k].firstRow; i < end; ++i)
-                names.insert(nameKey(folder, m_items.at(i).fileName()));
-        }
+        names.unite(sourceNames(folder));
         return names;
     }
 
