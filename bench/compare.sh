@@ -4,7 +4,7 @@
 #
 #   bash bench/compare.sh            the table (N=10000 and 100000, 5 runs after a warm-up)
 #   bash bench/compare.sh profile    system calls per file (strace -c -f) and a callgrind
-#                                    profile of Morvane's run at the largest N
+#                                    profile of Morvane's run at the largest N, for the first of JOBS
 #
 # Overrides: N="1000 5000"  RUNS=3  TOOLS="floor morvane"  MORVANE=/path/to/morvane
 #            JOBS="rename date" (the jobs timed, each with its own rows)
@@ -193,7 +193,8 @@ run_once() {
 
 if [ "$mode" = profile ]; then
     n=$(echo "$sizes" | tr ' ' '\n' | sort -n | tail -n1)
-    say "Profiling at N=$n into $out"
+    job=${jobs%% *} # the first of JOBS
+    say "Profiling the $job job at N=$n into $out"
 
     # The price of each system call a careful renamer adds to the floor, per file.
     # "asnw" is the set Morvane makes; "snw" the same calls relative to an open folder.
@@ -223,31 +224,31 @@ if [ "$mode" = profile ]; then
     for tool in floor morvane; do
         fresh_folder "$n"
         tool_cmd "$tool"
-        APPDATA=$appdata strace -f -c -S calls -o "$out/strace-$tool-$n.txt" "${CMD[@]}" >/dev/null
-        echo "# system calls of $tool, N=$n ($out/strace-$tool-$n.txt)"
+        APPDATA=$appdata strace -f -c -S calls -o "$out/strace-$job-$tool-$n.txt" "${CMD[@]}" >/dev/null
+        echo "# system calls of $tool, $job job, N=$n ($out/strace-$job-$tool-$n.txt)"
         printf '%-16s %10s %10s %9s\n' syscall calls errors "per file"
         awk -v n="$n" '$1 ~ /^[0-9.]+$/ && (NF == 5 || NF == 6) {
                 errors = (NF == 6) ? $5 : 0
                 if ($4 / n >= 0.01 || $NF == "total") printf "%-16s %10d %10d %9.2f\n", $NF, $4, errors, $4 / n
-            }' "$out/strace-$tool-$n.txt"
-    done | tee "$out/syscalls-$n.txt"
+            }' "$out/strace-$job-$tool-$n.txt"
+    done | tee "$out/syscalls-$job-$n.txt"
 
     fresh_folder "$n"
     tool_cmd morvane
-    APPDATA=$appdata valgrind --tool=callgrind --callgrind-out-file="$out/callgrind-morvane-$n.out" \
-        "${CMD[@]}" >/dev/null 2>"$out/callgrind-morvane-$n.log"
+    APPDATA=$appdata valgrind --tool=callgrind --callgrind-out-file="$out/callgrind-$job-morvane-$n.out" \
+        "${CMD[@]}" >/dev/null 2>"$out/callgrind-$job-morvane-$n.log"
     # Whole reports first: cutting a pipe short would fail the script under pipefail.
-    callgrind_annotate --inclusive=yes "$out/callgrind-morvane-$n.out" >"$out/callgrind-morvane-$n.inclusive.txt" 2>/dev/null
-    callgrind_annotate "$out/callgrind-morvane-$n.out" >"$out/callgrind-morvane-$n.self.txt" 2>/dev/null
-    echo "# callgrind of Morvane's run, N=$n: $out/callgrind-morvane-$n.{inclusive,self}.txt"
-    grep -m1 'PROGRAM TOTALS' "$out/callgrind-morvane-$n.inclusive.txt"
+    callgrind_annotate --inclusive=yes "$out/callgrind-$job-morvane-$n.out" >"$out/callgrind-$job-morvane-$n.inclusive.txt" 2>/dev/null
+    callgrind_annotate "$out/callgrind-$job-morvane-$n.out" >"$out/callgrind-$job-morvane-$n.self.txt" 2>/dev/null
+    echo "# callgrind of Morvane's run, N=$n: $out/callgrind-$job-morvane-$n.{inclusive,self}.txt"
+    grep -m1 'PROGRAM TOTALS' "$out/callgrind-$job-morvane-$n.inclusive.txt"
     echo "# inclusive, the program's own functions"
     grep -E '^ *[0-9,]+ \( *[0-9.]+%\)  [^ ]*/(engine|batch|cli|presets)/.*/morvane\]$' \
-        "$out/callgrind-morvane-$n.inclusive.txt" | sed -E 's/ \[[^]]*\]$//; s#  [^ ]*/(engine|batch|cli|presets)/#  \1/#' \
-        | head -n 30 | cut -c1-150
+        "$out/callgrind-$job-morvane-$n.inclusive.txt" | sed -E 's/ \[[^]]*\]$//; s#  [^ ]*/(engine|batch|cli|presets)/#  \1/#' \
+        | awk 'NR <= 30' | cut -c1-150
     echo "# self cost, top 25"
-    sed -n '/file:function/,$p' "$out/callgrind-morvane-$n.self.txt" | grep -E '^ *[0-9,]+ \(' \
-        | head -n 25 | sed -E 's/ \[[^]]*\]$//' | cut -c1-150
+    sed -n '/file:function/,$p' "$out/callgrind-$job-morvane-$n.self.txt" | grep -E '^ *[0-9,]+ \(' \
+        | awk 'NR <= 25' | sed -E 's/ \[[^]]*\]$//' | cut -c1-150
     exit 0
 fi
 
