@@ -1,13 +1,17 @@
 #include "batch/preflight.h"
 #include "i18n/translator.h"
 #include "ui/app_texts.h"
+#include "ui/new_version_dialog.h"
 #include "ui/settings_dialog.h"
+#include "ui/undo_history_dialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -69,6 +73,24 @@ QStringList clippedTexts(QWidget *root)
     return clipped;
 }
 
+void claim(QHash<QChar, QStringList> &claims, QString text)
+{
+    text.remove(QStringLiteral("&&"));
+    const qsizetype at = text.indexOf(u'&');
+    if (at >= 0 && at + 1 < text.size())
+        claims[text.at(at + 1).toLower()].append(text);
+}
+
+QStringList sharedClaims(const QHash<QChar, QStringList> &claims, const QString &where)
+{
+    QStringList shared;
+    for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared.append(where + QStringLiteral(": ") + it.value().join(QStringLiteral(" / ")));
+    }
+    return shared;
+}
+
 // Letters of the mnemonics shown at once that more than one text claims; Alt with such a
 // letter would reach only the first.
 QStringList sharedMnemonics(QWidget *root)
@@ -82,15 +104,18 @@ QStringList sharedMnemonics(QWidget *root)
             text = label->text();
         else if (auto *button = qobject_cast<QAbstractButton *>(w))
             text = button->text();
-        text.remove(QStringLiteral("&&"));
-        const qsizetype at = text.indexOf(u'&');
-        if (at >= 0 && at + 1 < text.size())
-            claims[text.at(at + 1).toLower()].append(text);
+        else if (auto *box = qobject_cast<QGroupBox *>(w))
+            text = box->title();
+        claim(claims, text);
     }
-    QStringList shared;
-    for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
-        if (it.value().size() > 1)
-            shared.append(it.value().join(QStringLiteral(" / ")));
+    QStringList shared = sharedClaims(claims, root->windowTitle());
+    // Within each menu, the letters of its entries.
+    for (QMenu *menu : root->findChildren<QMenu *>()) {
+        QHash<QChar, QStringList> entries;
+        for (QAction *action : menu->actions())
+            if (action->isVisible())
+                claim(entries, action->text());
+        shared += sharedClaims(entries, menu->title() + u'/' + menu->objectName());
     }
     return shared;
 }
@@ -240,7 +265,7 @@ private slots:
     }
 
     // In every language each text fits its place at the default size, and no two texts of the
-    // window or the settings dialog share a mnemonic.
+    // window or of any of its dialogs, nor two entries of a menu, share a mnemonic.
     void everyLanguageFits_data()
     {
         QTest::addColumn<QString>("language");
@@ -259,6 +284,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(settings));
         faults += clippedTexts(settings) + sharedMnemonics(settings);
         settings->hide();
+        // The other dialogs of the window, each on its own.
+        UndoHistoryDialog history(
+            {{QStringLiteral("/tmp/u.log"), QDateTime::currentDateTimeUtc(), 2, {QStringLiteral("/tmp")}, true}},
+            f.window.get());
+        UpdateState state;
+        state.updateMessage = QStringLiteral("1.1");
+        struct : UpdateShell {
+            void showError(QWidget *, const QString &) override {}
+            void openUrl(const QUrl &) override {}
+        } shell;
+        NewVersionDialog update(state, UpdateEndpoint{}, shell);
+        for (QDialog *dialog : std::initializer_list<QDialog *>{&history, &update}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            faults += sharedMnemonics(dialog);
+            dialog->hide();
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
