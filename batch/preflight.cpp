@@ -777,7 +777,7 @@ PreviewCheck checkPreview(const RenameItemList &items, const OptionPanel &option
 
 namespace {
 
-QString statusText(const RowCheck &check)
+QString statusText(const RowCheck &check, const RenameItemList *items)
 {
     switch (check.status) {
     case RowStatus::Ready:
@@ -785,6 +785,9 @@ QString statusText(const RowCheck &check)
     case RowStatus::Unchanged:
         return QCoreApplication::translate("Batch", "Unchanged");
     case RowStatus::Duplicate:
+        if (items && check.otherRow >= 0 && check.otherRow < items->count())
+            return QCoreApplication::translate("Batch", "Same new name as %1")
+                .arg(items->at(check.otherRow).fileName());
         return QCoreApplication::translate("Batch", "Same new name as row %1").arg(check.otherRow + 1);
     case RowStatus::Exists:
         return QCoreApplication::translate("Batch", "A file of this name is already there");
@@ -806,12 +809,16 @@ QString statusText(const RowCheck &check)
 
 } // namespace
 
-QString rowStatusText(const PreviewCheck &check, int row)
+QString rowStatusText(const PreviewCheck &check, int row, const RenameItemList *items)
 {
     const RowCheck &rowCheck = check.rows.at(row);
-    const QString status = statusText(rowCheck);
+    const QString status = statusText(rowCheck, items);
     switch (rowCheck.action) {
     case RowAction::Lands:
+        if (rowCheck.status == RowStatus::Duplicate && items && rowCheck.otherRow >= 0
+            && rowCheck.otherRow < items->count())
+            return QCoreApplication::translate("Batch", "Ready (%1 has the same new name)")
+                .arg(items->at(rowCheck.otherRow).fileName());
         if (rowCheck.status == RowStatus::Duplicate)
             return QCoreApplication::translate("Batch", "Ready (row %1 has the same new name)")
                 .arg(rowCheck.otherRow + 1);
@@ -906,7 +913,7 @@ QStringList unusableRowLines(const RenameItemList &items, const PreviewCheck &ch
     QStringList lines;
     for (int i = 0; i < check.rows.size(); ++i) {
         if (isUnusable(check.rows.at(i).status))
-            lines.append(items.at(i).originalPath() + QStringLiteral(": ") + statusText(check.rows.at(i)));
+            lines.append(items.at(i).originalPath() + QStringLiteral(": ") + statusText(check.rows.at(i), nullptr));
     }
     return lines;
 }
@@ -923,7 +930,7 @@ QString unusableRowsText(const RenameItemList &items, const PreviewCheck &check,
         if (lines.size() == kRowsNamed)
             continue;
         QString line = QCoreApplication::translate("Batch", "row %1: %2: %3")
-                           .arg(QString::number(i + 1), items.at(i).originalPath(), statusText(row));
+                           .arg(QString::number(i + 1), items.at(i).originalPath(), statusText(row, nullptr));
         if (row.status == RowStatus::TooLong) {
             const QString name = check.numbered.value(i, items.at(i).newName);
             line += QCoreApplication::translate("Batch", " (%1 bytes)").arg(NameTable::utf8SizeOf(name));

@@ -88,8 +88,9 @@ PreviewCheck checkPreview(const RenameItemList &items, const OptionPanel &option
 QString targetFolder(const RenameItem &item, BatchMode mode, const QString &destination);
 
 // One line of text for a row's status and what the batch will do with it
-// ("Will be named IMG_0010 (1).JPG"), rows counted from 1.
-QString rowStatusText(const PreviewCheck &check, int row);
+// ("Will be named IMG_0010 (1).JPG"), rows counted from 1. Given the items,
+// a clash names the other file instead of its row, for a list without numbers.
+QString rowStatusText(const PreviewCheck &check, int row, const RenameItemList *items = nullptr);
 // Short names of the kinds, for counts and headers ("clashes", "unchanged").
 QString rowStatusCountText(const PreviewCheck &check);
 

@@ -228,6 +228,19 @@ void expandPictureSize(QString &s, const QString &path)
 
 } // namespace
 
+QList<KeywordInsert> extendedKeywordInserts()
+{
+    // The formatted forms are offered as their examples show them; a word without one has its plain keyword.
+    QList<KeywordInsert> inserts;
+    for (const Word &word : kDateWords)
+        if (word.help.line)
+            inserts.append({KeywordMenu::Dates, QString::fromLatin1(word.help.line)});
+    inserts.append({KeywordMenu::NameAndExtension, QStringLiteral("{name:1:8}"), kSliceHelp.line});
+    for (const Word &word : kPictureWords)
+        inserts.append({KeywordMenu::Sizes, word.text.toString(), word.help.line});
+    return inserts;
+}
+
 QList<KeywordHelp> extendedKeywordHelp()
 {
     QList<KeywordHelp> rows;

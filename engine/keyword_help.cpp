@@ -17,4 +17,12 @@ QList<KeywordHelp> keywordHelpLines()
     return lines;
 }
 
+QList<KeywordInsert> keywordInserts()
+{
+    QList<KeywordInsert> inserts = basicKeywordInserts() + extendedKeywordInserts() + metadataKeywordInserts();
+    std::stable_sort(inserts.begin(), inserts.end(),
+                     [](const KeywordInsert &a, const KeywordInsert &b) { return a.menu < b.menu; });
+    return inserts;
+}
+
 } // namespace morvane

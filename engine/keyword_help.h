@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 namespace morvane {
 
@@ -19,6 +20,22 @@ struct KeywordHelp {
 
 // Every line, in the order of the help: by group, then by place.
 QList<KeywordHelp> keywordHelpLines();
+
+// The groups of the pattern's Insert menu, in the menu's order.
+enum class KeywordMenu { NameAndExtension, Counter, Dates, Folder, Sizes, Photo, Audio };
+
+// A keyword as the Insert menu offers it, taken from the row of its table.
+struct KeywordInsert {
+    KeywordMenu menu = KeywordMenu::NameAndExtension;
+    QString text;               // put into the pattern as written, e.g. "{date:yyyy-MM-dd}"
+    const char *line = nullptr; // the help line that explains it, when that line is its own
+};
+
+// Every keyword of the tables, grouped by menu; within a group in the help's order.
+QList<KeywordInsert> keywordInserts();
+QList<KeywordInsert> basicKeywordInserts();
+QList<KeywordInsert> extendedKeywordInserts();
+QList<KeywordInsert> metadataKeywordInserts();
 
 // The rows of each keyword table; keywordHelpLines() gathers them.
 QList<KeywordHelp> basicKeywordHelp();

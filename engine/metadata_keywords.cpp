@@ -226,6 +226,34 @@ private:
 
 } // namespace
 
+QList<KeywordInsert> metadataKeywordInserts()
+{
+    QList<KeywordInsert> inserts;
+    KeywordMenu menu = KeywordMenu::Photo;
+    for (const Word &word : kWords) {
+        // A row without a line of its own belongs with the line above it.
+        if (word.help.line)
+            menu = word.help.group == KeywordHelpGroup::Audio ? KeywordMenu::Audio : KeywordMenu::Photo;
+        QString text = word.text.toString();
+        if (!text.endsWith(u'}')) {
+            // A keyword with an argument: the example its table's help lines give.
+            for (const Word &other : kWords) {
+                const QString line = QString::fromLatin1(other.help.line);
+                const qsizetype at = line.indexOf(text);
+                const qsizetype close = at < 0 ? -1 : line.indexOf(u'}', at);
+                if (close > 0) {
+                    text = line.mid(at, close - at + 1);
+                    break;
+                }
+            }
+            if (!text.endsWith(u'}'))
+                continue;
+        }
+        inserts.append({menu, text, word.help.line});
+    }
+    return inserts;
+}
+
 QList<KeywordHelp> metadataKeywordHelp()
 {
     QList<KeywordHelp> rows;

@@ -8,6 +8,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -238,6 +239,44 @@ bool patternReadsFileFacts(const QString &pattern)
             return true;
     }
     return false;
+}
+
+QList<KeywordInsert> basicKeywordInserts()
+{
+    QList<std::pair<int, KeywordInsert>> placed;
+    for (const BasicKeyword &keyword : kBasicKeywords) {
+        KeywordMenu menu = KeywordMenu::NameAndExtension;
+        switch (keyword.value) {
+        case BasicKeyword::Name:
+        case BasicKeyword::List:
+        case BasicKeyword::Ext:
+            menu = KeywordMenu::NameAndExtension;
+            break;
+        case BasicKeyword::Counter:
+            menu = KeywordMenu::Counter;
+            break;
+        case BasicKeyword::Date:
+        case BasicKeyword::Time:
+        case BasicKeyword::Created:
+        case BasicKeyword::Modified:
+            menu = KeywordMenu::Dates;
+            break;
+        case BasicKeyword::Parent:
+        case BasicKeyword::Folder:
+            menu = KeywordMenu::Folder;
+            break;
+        case BasicKeyword::Size:
+            menu = KeywordMenu::Sizes;
+            break;
+        }
+        placed.append({keyword.help.place, {menu, keyword.word.toString(), keyword.help.line}});
+    }
+    // The table's order is the order of replacing; the menu follows the help.
+    std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<KeywordInsert> inserts;
+    for (const auto &[place, insert] : placed)
+        inserts.append(insert);
+    return inserts;
 }
 
 QList<KeywordHelp> basicKeywordHelp()

@@ -438,6 +438,14 @@ The full list of failures: %5</source>
             <numerusform>سيُستبعد %n ملف: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>الاسم الجديد نفسه كما في %1</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>جاهز (لـ %1 الاسم الجديد نفسه)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1628,6 +1636,46 @@ New: %2</source>
     <message>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>أضف أصفارًا بادئة إلى الأرقام. عدد ال&amp;خانات:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>إدراج كلمة مفتاحية عند المؤشر</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>إدراج كلمة مفتاحية</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>الاسم والامتداد</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>عداد</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>التواريخ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>حجم الملف والصورة</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>صوت</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,14 @@ Die vollständige Liste der Fehler: %5</translation>
             <numerusform>%n Dateien werden ausgelassen: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>Gleicher neuer Name wie %1</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>Bereit (%1 hat denselben neuen Namen)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1523,6 +1531,46 @@ Neu: %2</translation>
     <message>
         <source>Sentence case</source>
         <translation>Satzanfang groß</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>Ein Schlüsselwort an der Schreibmarke einfügen</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>Schlüsselwort einfügen</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>Name und Endung</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datumsangaben</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>Datei- und Bildgröße</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,14 @@ La lista completa de fallos: %5</translation>
             <numerusform>Se dejan fuera %n archivos: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>Mismo nombre nuevo que %1</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>Listo (%1 tiene el mismo nombre nuevo)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1518,6 +1526,46 @@ Nuevo: %2</translation>
     <message>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>Añadir ceros a la i&amp;zquierda a los números. Dígitos:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>Insertar una palabra clave en el cursor</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>Insertar una palabra clave</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>Nombre y extensión</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>Tamaño del archivo y de la imagen</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>

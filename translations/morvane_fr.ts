@@ -354,6 +354,14 @@ La liste complète des échecs : %5</translation>
             <numerusform>%n fichiers sont laissés de côté : %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>Même nouveau nom que %1</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>Prêt (%1 a le même nouveau nom)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1523,6 +1531,46 @@ Nouveau : %2</translation>
     <message>
         <source>Sentence case</source>
         <translation>Majuscule en tête</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>Insérer un mot-clé au curseur</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>Insérer un mot-clé</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>Nom et extension</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>Taille du fichier et de l'image</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>

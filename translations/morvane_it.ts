@@ -354,6 +354,14 @@ L&apos;elenco completo degli errori: %5</translation>
             <numerusform>%n file vengono esclusi: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>Stesso nuovo nome di %1</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>Pronto (%1 ha lo stesso nuovo nome)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1518,6 +1526,46 @@ Nuovo: %2</translation>
     <message>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>Aggiungi zeri iniziali ai numeri. Ci&amp;fre:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserisci</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>Inserisci una parola chiave al cursore</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>Inserisci una parola chiave</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>Nome ed estensione</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contatore</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>Dimensione del file e dell'immagine</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,14 @@ The full list of failures: %5</source>
             <numerusform>%n 個のファイルを除外します: %1。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>%1 と同じ新しい名前</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>準備完了 (%1 と同じ新しい名前)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1490,6 +1498,46 @@ New: %2</source>
     <message>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>数字の先頭にゼロを補う(&amp;Z)。桁数:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>カーソル位置にキーワードを挿入</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>キーワードを挿入</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>名前と拡張子</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>カウンター</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>ファイルと画像のサイズ</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
     </message>
 </context>
 <context>

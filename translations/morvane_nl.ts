@@ -354,6 +354,14 @@ De volledige lijst van fouten: %5</translation>
             <numerusform>%n bestanden worden weggelaten: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>Zelfde nieuwe naam als %1</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>Gereed (%1 heeft dezelfde nieuwe naam)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1520,6 +1528,46 @@ Nieuw: %2</translation>
     <message>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>Voorloopnullen toevoegen aan getallen. &amp;Cijfers:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Invoegen</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>Een trefwoord bij de cursor invoegen</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>Een trefwoord invoegen</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>Naam en extensie</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Teller</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>Bestands- en afbeeldingsgrootte</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,14 @@ Pełna lista błędów: %5</translation>
             <numerusform>%n plików zostanie pominiętych: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>Ta sama nowa nazwa co %1</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>Gotowe (%1 ma tę samą nową nazwę)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1547,6 +1555,46 @@ Nowa: %2</translation>
     <message>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>Dodaj zera wiodące do liczb. Liczba cy&amp;fr:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Wstaw</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>Wstaw słowo kluczowe w miejscu kursora</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>Wstaw słowo kluczowe</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>Nazwa i rozszerzenie</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Licznik</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daty</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>Rozmiar pliku i obrazu</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>

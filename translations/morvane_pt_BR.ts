@@ -354,6 +354,14 @@ A lista completa de falhas: %5</translation>
             <numerusform>%n arquivos são deixados de fora: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>Mesmo novo nome de %1</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>Pronto (%1 tem o mesmo novo nome)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1518,6 +1526,46 @@ Novo: %2</translation>
     <message>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>Adicionar zeros à esquerda nos números. Dí&amp;gitos:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>Inserir uma palavra-chave no cursor</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>Inserir uma palavra-chave</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>Nome e extensão</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datas</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>Tamanho do arquivo e da imagem</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,14 @@ The full list of failures: %5</source>
             <numerusform>%n файлов не включены: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>То же новое имя, что у %1</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>Готово (у %1 то же новое имя)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1547,6 +1555,46 @@ New: %2</source>
     <message>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>Дополнить числа ведущими нулями. Ци&amp;фр:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>Вставить ключевое слово в позицию курсора</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>Вставить ключевое слово</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>Имя и расширение</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Даты</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>Размер файла и изображения</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
     </message>
 </context>
 <context>

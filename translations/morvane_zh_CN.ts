@@ -333,6 +333,14 @@ The full list of failures: %5</source>
             <numerusform>%n 个文件被排除：%1。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Same new name as %1</source>
+        <translation>与 %1 的新名称相同</translation>
+    </message>
+    <message>
+        <source>Ready (%1 has the same new name)</source>
+        <translation>就绪(%1 的新名称相同)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1482,6 +1490,46 @@ New: %2</source>
     <message>
         <source>Add leading &amp;zeroes to the numbers. Digits count:</source>
         <translation>为数字补前导零(&amp;Z)。位数：</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Insert a keyword at the cursor</source>
+        <translation>在光标处插入关键字</translation>
+    </message>
+    <message>
+        <source>Insert a keyword</source>
+        <translation>插入关键字</translation>
+    </message>
+    <message>
+        <source>Name and extension</source>
+        <translation>名称和扩展名</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>File and picture size</source>
+        <translation>文件和图片大小</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QEvent>
+#include <QHoverEvent>
 #include <QLineEdit>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace morvane {
@@ -164,6 +168,19 @@ CommandBar::CommandBar(const CommandActions &actions, QWidget *parent) : QWidget
     undoMenu->addAction(actions.undoHistory);
     undo->setMenu(undoMenu);
     undo->setPopupMode(QToolButton::MenuButtonPopup);
+    // The menu held the mouse, so the button never heard it leave and would stay lit.
+    connect(undoMenu, &QMenu::aboutToHide, undo, [undo] {
+        QTimer::singleShot(0, undo, [undo] {
+            if (undo->rect().contains(undo->mapFromGlobal(QCursor::pos())))
+                return;
+            QHoverEvent hoverLeave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF());
+            QCoreApplication::sendEvent(undo, &hoverLeave);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(undo, &leave);
+            undo->setAttribute(Qt::WA_UnderMouse, false);
+            undo->update();
+        });
+    });
     // Two switches: a checked one stays pressed in.
     addMainButton("btnLivePreview", actions.livePreview);
     addButton("btnProblemsOnly", 62, actions.problemsOnly);

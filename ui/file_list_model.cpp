@@ -122,7 +122,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
                 return outcomeText(m_outcomes.at(index.row()), m_outcomeMode);
             if (rowStatus == RowStatus::Ready && m_items.at(index.row()).reservedReplaced)
                 return reservedReplacedStatus(m_items.at(index.row()).reservedReplaced);
-            return index.row() < m_checks.rows.size() ? rowStatusText(m_checks, index.row())
+            return index.row() < m_checks.rows.size() ? rowStatusText(m_checks, index.row(), &m_items)
                                                       : QCoreApplication::translate("Batch", "No preview yet");
         case Qt::DecorationRole:
             return statusIcon(rowStatus);

@@ -30,9 +30,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace morvane {
@@ -510,9 +513,27 @@ void MainWindow::showAbout()
     information(aboutText(m_nameContext.localNow().date()));
 }
 
+// The help stays open beside the pattern, not over it, so its keywords can
+// be read while the pattern is typed.
 void MainWindow::showPatternHelp()
 {
-    information(patternHelpText());
+    if (m_patternHelp) {
+        m_patternHelp->raise();
+        m_patternHelp->activateWindow();
+        return;
+    }
+    m_patternHelp = makeMessageBox(this, Dialogs::Box::Information, tr("Information"), patternHelpText());
+    m_patternHelp->setObjectName(QStringLiteral("PatternHelp"));
+    m_patternHelp->setWindowModality(Qt::NonModal);
+    m_patternHelp->setAttribute(Qt::WA_DeleteOnClose);
+    m_patternHelp->show(); // a message box takes its size as it is shown
+    const QWidget *patternBox = m_rulePanel->patternEdit()->parentWidget();
+    const QRect free = screen()->availableGeometry();
+    const QSize size = m_patternHelp->frameGeometry().size();
+    QPoint at = patternBox->mapToGlobal(QPoint(patternBox->width() + 4, 0));
+    at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - size.height())));
+    m_patternHelp->move(at);
 }
 
 void MainWindow::chooseDestinationFolder()

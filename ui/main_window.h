@@ -12,6 +12,7 @@
 #include "ui/remembered_settings.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -146,6 +147,7 @@ private:
     CommandActions m_actions;
     CommandBar *m_commandBar = nullptr;
     RulePanel *m_rulePanel = nullptr;
+    QPointer<QMessageBox> m_patternHelp; // open beside the pattern while the user types
     FileListView *m_fileList = nullptr;
     FileListModel *m_fileModel = nullptr;
     SettingsDialog *m_settingsDialog = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/name_diff.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace morvane {
@@ -17,6 +18,26 @@ void addRange(QList<TextRange> &ranges, int start, int end)
         ranges.last().end = end;
     else
         ranges.append({start, end});
+}
+
+// A change inside a word or a number marks all of it, and marks a step of
+// at most two characters between two changes, so a date over a name reads
+// as one change, not as letters that happen to agree.
+QList<TextRange> wholeRuns(const QList<TextRange> &ranges, const QString &name)
+{
+    auto inWord = [&](int i) { return i >= 0 && i < name.size() && name.at(i).isLetterOrNumber(); };
+    QList<TextRange> runs;
+    for (TextRange r : ranges) {
+        while (inWord(r.start - 1) && inWord(r.start))
+            --r.start;
+        while (inWord(r.end) && inWord(r.end - 1))
+            ++r.end;
+        if (!runs.isEmpty() && r.start - runs.last().end <= 2)
+            runs.last().end = std::max(runs.last().end, r.end);
+        else
+            runs.append(r);
+    }
+    return runs;
 }
 
 } // namespace
@@ -39,7 +60,7 @@ QList<TextRange> changedRanges(const QString &oldName, const QString &newName)
         return ranges;
     if (a == 0 || a > kMatchedLength || b > kMatchedLength) {
         ranges.append({prefix, prefix + b});
-        return ranges;
+        return wholeRuns(ranges, newName);
     }
     // lcs[i][j]: longest common subsequence of old[i..] and new[j..] within the middles.
     std::vector<unsigned short> lcs(size_t(a + 1) * size_t(b + 1), 0);
@@ -62,7 +83,7 @@ QList<TextRange> changedRanges(const QString &oldName, const QString &newName)
             ++j;
         }
     }
-    return ranges;
+    return wholeRuns(ranges, newName);
 }
 
 } // namespace morvane

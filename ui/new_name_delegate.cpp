@@ -4,8 +4,11 @@
 #include "ui/name_diff.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace morvane {
 
@@ -21,9 +24,9 @@ void NewNameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    const QString text = opt.text;
+    const QString fullText = opt.text;
     const QString oldName = index.siblingAtColumn(FileListModel::OriginalNameColumn).data().toString();
-    if (text.isEmpty() || text == oldName) {
+    if (fullText.isEmpty() || fullText == oldName) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -35,6 +38,9 @@ void NewNameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = area.adjusted(margin, 0, -margin, 0);
+    // A name longer than the cell ends in an ellipsis, as the other columns do; the tool tip has it whole.
+    const QString text = QFontMetrics(opt.font).elidedText(fullText, opt.textElideMode, textRect.width());
+    const int kept = text == fullText ? int(text.size()) : int(text.size()) - 1;
 
     // One unwrapped line laid out in the name's direction; the marks are its format ranges,
     // so a changed part split over several visual runs is marked on each of them.
@@ -57,10 +63,12 @@ void NewNameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     // A translucent mark reads on light and dark themes and under the selection.
     const QColor mark(255, 170, 0, 110);
     QList<QTextLayout::FormatRange> marks;
-    for (const TextRange &range : changedRanges(oldName, text)) {
+    for (const TextRange &range : changedRanges(oldName, fullText)) {
+        if (range.start >= kept)
+            break;
         QTextLayout::FormatRange format;
         format.start = range.start;
-        format.length = range.end - range.start;
+        format.length = std::min(range.end, kept) - range.start;
         format.format.setBackground(mark);
         marks.append(format);
     }

@@ -1,17 +1,21 @@
 #include "ui/rule_panel.h"
 
+#include "engine/keyword_help.h"
 #include "engine/pattern_check.h"
 #include "ui/option_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,7 +104,7 @@ RulePanel::RulePanel(OptionPanel &options, QWidget *parent)
         c->setSpacing(0);
         columns->addLayout(c);
     }
-    columns->addStretch(1);
+    columns->setStretch(0, 1);
 
     // Find and replace.
     auto *findBox = frame(panel, "GroupBox1", 406, 88);
@@ -121,7 +125,19 @@ RulePanel::RulePanel(OptionPanel &options, QWidget *parent)
     patternGrid->setContentsMargins(10, 8, 10, 8);
     patternGrid->setVerticalSpacing(8);
     QLineEdit *patternEdit = edit(patternBox, "edtPattern", 231);
+    // The pattern takes what room the window gives its column.
+    patternEdit->setMaximumWidth(QWIDGETSIZE_MAX);
+    patternEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_patternEdit = patternEdit;
+    auto *insertButton = new QToolButton(patternBox);
+    insertButton->setObjectName(QStringLiteral("btnInsertKeyword"));
+    insertButton->setText(tr("Insert"));
+    insertButton->setToolTip(tr("Insert a keyword at the cursor"));
+    insertButton->setAccessibleName(tr("Insert a keyword"));
+    insertButton->setFixedHeight(24);
+    insertButton->setPopupMode(QToolButton::InstantPopup);
+    insertButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    insertButton->setMenu(keywordMenu(insertButton));
     auto *patternHelpButton = new QPushButton(tr("?"), patternBox);
     patternHelpButton->setObjectName(QStringLiteral("Button1"));
     patternHelpButton->setFixedSize(36, 24);
@@ -131,9 +147,9 @@ RulePanel::RulePanel(OptionPanel &options, QWidget *parent)
     auto *patternRow = new QHBoxLayout;
     patternRow->setSpacing(6);
     patternRow->addWidget(buddyLabel(tr("&Pattern:"), patternEdit, patternBox));
-    patternRow->addWidget(patternEdit);
+    patternRow->addWidget(patternEdit, 1);
+    patternRow->addWidget(insertButton);
     patternRow->addWidget(patternHelpButton);
-    patternRow->addStretch(1);
     m_newExtensionCheck = new QCheckBox(tr("&New extension:"), patternBox);
     m_newExtensionCheck->setObjectName(QStringLiteral("chkNewExt"));
     m_newExtensionEdit = edit(patternBox, "edtNewExt", 100);
@@ -153,6 +169,11 @@ RulePanel::RulePanel(OptionPanel &options, QWidget *parent)
     patternGrid->addLayout(patternRow, 0, 0);
     patternGrid->addLayout(extensionRow, 1, 0);
 
+    // The first column takes the width beyond the layout's, for the pattern.
+    for (QGroupBox *box : {findBox, patternBox}) {
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     left->addWidget(findBox);
     left->addSpacing(12);
     left->addWidget(patternBox);
@@ -302,6 +323,44 @@ void RulePanel::markPattern()
     const QString text = warnings.join(u'\n');
     m_patternEdit->setToolTip(text);
     m_patternEdit->setAccessibleDescription(text);
+}
+
+// The keywords of the tables, one submenu per group, each put in at the
+// pattern's cursor (over its selection) as it is written.
+QMenu *RulePanel::keywordMenu(QWidget *parent)
+{
+    const std::pair<KeywordMenu, QString> titles[] = {
+        {KeywordMenu::NameAndExtension, tr("Name and extension")},
+        {KeywordMenu::Counter, tr("Counter")},
+        {KeywordMenu::Dates, tr("Dates")},
+        {KeywordMenu::Folder, tr("Folder")},
+        {KeywordMenu::Sizes, tr("File and picture size")},
+        {KeywordMenu::Photo, tr("Photo")},
+        {KeywordMenu::Audio, tr("Audio")},
+    };
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("mnuInsertKeyword"));
+    const QList<KeywordInsert> inserts = keywordInserts();
+    for (const auto &[group, title] : titles) {
+        QMenu *sub = menu->addMenu(title);
+        for (const KeywordInsert &insert : inserts) {
+            if (insert.menu != group)
+                continue;
+            // The description is the part of the keyword's own help line after " - ".
+            QString label = insert.text;
+            const QString line = insert.line ? QCoreApplication::translate("PatternHelp", insert.line) : QString();
+            const qsizetype dash = line.indexOf(QLatin1String(" - "));
+            if (line.startsWith(insert.text) && dash > 0)
+                label += u'\t' + line.mid(dash + 3);
+            QAction *action = sub->addAction(QString(label).replace(u'&', QLatin1String("&&")));
+            action->setData(insert.text);
+            connect(action, &QAction::triggered, this, [this, text = insert.text] {
+                m_patternEdit->insert(text);
+                m_patternEdit->setFocus(Qt::PopupFocusReason);
+            });
+        }
+    }
+    return menu;
 }
 
 // The new extension can be typed only while it is switched on.

@@ -7,6 +7,8 @@
 
 class QCheckBox;
 class QLineEdit;
+class QMenu;
+class QToolButton;
 
 namespace morvane {
 
@@ -22,6 +24,9 @@ public:
     // Shows the option values (after a preset or the command line changed them).
     void showOptions();
 
+    // The pattern's edit, beside which its help opens.
+    QLineEdit *patternEdit() const { return m_patternEdit; }
+
 signals:
     // The "?" beside the pattern was clicked.
     void patternHelpRequested();
@@ -29,6 +34,7 @@ signals:
 private:
     void updateNewExtensionEdit();
     void markPattern();
+    QMenu *keywordMenu(QWidget *parent);
 
     const OptionPanel &m_options;
     OptionBinding m_binding;

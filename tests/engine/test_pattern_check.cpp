@@ -1,6 +1,10 @@
 // What a pattern leaves as typed, and a counter that outgrows its digits.
 
+#include "engine/keyword_help.h"
 #include "engine/pattern_check.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 #include <QTest>
 
@@ -45,6 +49,24 @@ private slots:
         QCOMPARE(patternWarnings(options, 991).value(0).left(35), "The counter reaches 1000 at row 991");
         options.pattern = "{name}";
         QCOMPARE(patternWarnings(options, 20000), QStringList());
+    }
+
+    // The Insert menu offers what the help names, every group filled, and nothing that is no keyword.
+    void insertMenuMatchesTheHelp()
+    {
+        QSet<QString> offered;
+        QSet<int> groups;
+        for (const KeywordInsert &insert : keywordInserts()) {
+            QVERIFY2(morvane::unknownKeywords(insert.text).isEmpty(), qPrintable(insert.text));
+            QVERIFY2(!offered.contains(insert.text), qPrintable(insert.text));
+            offered.insert(insert.text);
+            groups.insert(int(insert.menu));
+        }
+        QCOMPARE(groups.size(), int(KeywordMenu::Audio) + 1);
+        static const QRegularExpression keyword(QStringLiteral("\\{[^{}]+\\}"));
+        for (const KeywordHelp &row : keywordHelpLines())
+            for (const QRegularExpressionMatch &m : keyword.globalMatch(QString::fromLatin1(row.line)))
+                QVERIFY2(offered.contains(m.captured()), qPrintable(m.captured()));
     }
 };
 

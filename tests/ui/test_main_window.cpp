@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -35,6 +37,8 @@ private slots:
     void messageBoxKinds_data();
     void messageBoxKinds();
     void aboutAndPatternHelp();
+    void insertMenuPutsKeywordsAtTheCursor();
+    void undoButtonUnlitAfterItsMenu();
     void settingsReachNextPreview();
     void digitsOnlyEditsAndSpinButtons();
     void themeAppliesOrSaysWhy();
@@ -308,12 +312,9 @@ void TestMainWindow::aboutAndPatternHelp()
 {
     WindowFixture f; // the clock reads 1 January 2031
     f.click("SpeedButton4");
-    f.click("Button1");
-    QCOMPARE(f.dialogs.messages.size(), 2);
-    for (const auto &m : f.dialogs.messages) {
-        QCOMPARE(int(m.box), int(Dialogs::Box::Information));
-        QCOMPARE(m.caption, QStringLiteral("Information"));
-    }
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(int(f.dialogs.messages[0].box), int(Dialogs::Box::Information));
+    QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("Information"));
     const QStringList about = f.dialogs.messages[0].text.split(QStringLiteral("\r\n"));
     QCOMPARE(about.size(), 12);
     QCOMPARE(about[0], QStringLiteral("Morvane"));
@@ -325,8 +326,26 @@ void TestMainWindow::aboutAndPatternHelp()
         QVERIFY(about[i].endsWith(u' '));
     QVERIFY(about[11].contains(QStringLiteral("2031")));
 
+    // The help opens beside the pattern and lets the user type on.
+    f.click("Button1");
+    auto *helpBox = f.window->findChild<QMessageBox *>(QStringLiteral("PatternHelp"));
+    QVERIFY(helpBox && helpBox->isVisible());
+    QCOMPARE(helpBox->windowTitle(), QStringLiteral("Information"));
+    QCOMPARE(helpBox->icon(), QMessageBox::Information);
+    QVERIFY(!helpBox->isModal());
+    // Right of the pattern's frame, as far as the screen allows.
+    QWidget *patternBox = f.find("GroupBox2");
+    const int besidePattern = patternBox->mapToGlobal(QPoint(patternBox->width(), 0)).x();
+    const QRect screen = f.window->screen()->availableGeometry();
+    QVERIFY2(helpBox->x() >= besidePattern || helpBox->frameGeometry().right() == screen.right(),
+             qPrintable(QStringLiteral("%1 %2").arg(helpBox->x()).arg(besidePattern)));
+    f.type("edtPattern", QStringLiteral("{counter}"));
+    QCOMPARE(f.find<QLineEdit>("edtPattern")->text(), QStringLiteral("{counter}"));
+    f.click("Button1"); // the same box again, not a second one
+    QCOMPARE(f.window->findChildren<QMessageBox *>(QStringLiteral("PatternHelp")).size(), 1);
+
     // The original 26 lines, unchanged, then the keywords read from the file.
-    const QString help = f.dialogs.messages[1].text;
+    const QString help = helpBox->text();
     // Gathered from the keyword tables' rows: the order of the lines is the help's, not the tables'.
     const QStringList originalLines = {"Pattern defines how the new file name will be built.",
                                        "",
@@ -369,6 +388,56 @@ void TestMainWindow::aboutAndPatternHelp()
          {"Ctrl+R - rename the files", "F5 - preview the new names", "Ctrl+, - settings", "F1 - this help"})
         QVERIFY2(lines.mid(keys).contains(QLatin1String(line)), line);
     QCOMPARE(f.window->statusText(), QStringLiteral("  Add the files")); // nothing else changed
+}
+
+void TestMainWindow::insertMenuPutsKeywordsAtTheCursor()
+{
+    WindowFixture f;
+    auto *pattern = f.find<QLineEdit>("edtPattern");
+    const int narrow = pattern->width();
+    f.window->resize(1600, 645);
+    QTRY_VERIFY(pattern->width() >= narrow + 300); // the field takes the width the window gains
+
+    auto *menu = f.find<QToolButton>("btnInsertKeyword")->menu();
+    QStringList groups;
+    QMenu *counter = nullptr, *photo = nullptr;
+    for (QAction *a : menu->actions()) {
+        groups.append(a->text());
+        QVERIFY2(a->menu() && !a->menu()->isEmpty(), qPrintable(a->text()));
+        if (a->text() == QLatin1String("Counter"))
+            counter = a->menu();
+        if (a->text() == QLatin1String("Photo"))
+            photo = a->menu();
+    }
+    QCOMPARE(
+        groups,
+        QStringList({"Name and extension", "Counter", "Dates", "Folder", "File and picture size", "Photo", "Audio"}));
+    QCOMPARE(counter->actions().value(0)->text(), QStringLiteral("{counter}\tauto-increment number"));
+    QStringList photoKeywords;
+    for (QAction *a : photo->actions())
+        photoKeywords.append(a->data().toString());
+    QVERIFY(photoKeywords.contains(QStringLiteral("{make}")));
+    QVERIFY(photoKeywords.contains(QStringLiteral("{exif:Exif.Photo.FNumber}")));
+
+    // Typed over the selection, the cursor after it, the preview told.
+    pattern->setText(QStringLiteral("IMG_{name}"));
+    pattern->setSelection(0, 4);
+    counter->actions().value(0)->trigger();
+    QCOMPARE(pattern->text(), QStringLiteral("{counter}{name}"));
+    QCOMPARE(pattern->cursorPosition(), 9);
+    QCOMPARE(f.window->focusWidget(), pattern);
+    QCOMPARE(f.window->options().pattern, QStringLiteral("{counter}{name}"));
+}
+
+void TestMainWindow::undoButtonUnlitAfterItsMenu()
+{
+    WindowFixture f;
+    auto *undo = f.find<QToolButton>("btnUndo");
+    QCursor::setPos(f.window->mapToGlobal(QPoint(f.window->width() - 5, f.window->height() - 5)));
+    undo->setAttribute(Qt::WA_UnderMouse); // the pointer went to the menu from here
+    undo->menu()->popup(undo->mapToGlobal(QPoint(0, undo->height())));
+    undo->menu()->hide();
+    QTRY_VERIFY(!undo->underMouse());
 }
 
 void TestMainWindow::settingsReachNextPreview()

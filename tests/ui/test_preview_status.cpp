@@ -30,10 +30,10 @@ private slots:
                  QStringList({"No preview yet", "No preview yet", "No preview yet"}));
         f.type("edtPattern", QStringLiteral("same"));
         f.click("btnPreview");
-        // The row the batch will number says the name it will get.
+        // The row the batch will number says the name it will get; a clash names the other file.
         QCOMPARE(f.column(FileListModel::StatusColumn),
-                 QStringList({"Ready (row 2 has the same new name)",
-                              "Will be named same (1).txt (Same new name as row 1)", "Ready"}));
+                 QStringList({"Ready (b.txt has the same new name)",
+                              "Will be named same (1).txt (Same new name as a.txt)", "Ready"}));
         QCOMPARE(f.window->statusCounts(), QStringLiteral("1 numbered, 2 ready"));
         QCOMPARE(f.window->statusText(), QStringLiteral("Files: 3"));
         const QModelIndex clash = f.list()->model()->index(0, FileListModel::NewNameColumn);
@@ -100,6 +100,9 @@ private slots:
         QTest::newRow("two places") << "IMG_0042.JPG" << "Holiday_0042.jpg" << "Holiday|jpg";
         QTest::newRow("removed only") << "a (1).txt" << "a.txt" << "";
         QTest::newRow("all new") << "x" << "yz" << "yz";
+        QTest::newRow("number changed") << "IMG_0042.JPG" << "IMG_0043.JPG" << "0043";
+        QTest::newRow("date over a name") << "Holiday 2025 beach.jpg" << "2026-12-11_beach.jpg" << "2026-12-11_";
+        QTest::newRow("word kept between") << "trip_a.jpg" << "2026_trip_b.jpg" << "2026_|b";
         // clang-format on
     }
     void changedRanges()
