@@ -4,6 +4,7 @@
 #include "engine/file_collection.h"
 #include "engine/file_system_names.h"
 #include "engine/item_order.h"
+#include "engine/metadata_keywords.h"
 #include "engine/morvane_error.h"
 #include "engine/name_builder.h"
 #include "engine/option_fields.h"
@@ -120,11 +121,15 @@ void applyOptions(const CommandLineRequest &r, bool keepAbsent, OptionPanel &o)
 
 } // namespace
 
-QString previewProblemLine(int row, const RenameItem &item, const PreviewCheck &check)
+QString previewRowLine(int row, const RenameItem &item, const QString &status)
 {
     return QStringLiteral("row %1\t%2\t%3\t%4")
-        .arg(QString::number(row + 1), escapedForConsole(item.originalPath()), escapedForConsole(item.newName),
-             rowStatusText(check, row));
+        .arg(QString::number(row + 1), escapedForConsole(item.originalPath()), escapedForConsole(item.newName), status);
+}
+
+QString previewProblemLine(int row, const RenameItem &item, const PreviewCheck &check)
+{
+    return previewRowLine(row, item, rowStatusText(check, row));
 }
 
 QString escapedForConsole(const QString &text)
@@ -238,7 +243,7 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
         || sortKey == SortKey::Date;
     addArgumentPaths(request.paths, context, FileMask(request.mask.value_or(QString())), hooks.notice, readFacts);
     if (request.sort)
-        sortItems(context.items, sortKey, request.descending);
+        sortItems(context.items, sortKey, request.descending, withTakenOptions(context.nameContext, context.options));
     // Text in braces that is no keyword stays in the names: said once, before them.
     if (hooks.notice) {
         for (const QString &warning : patternWarnings(context.options, context.items.count()))
@@ -265,9 +270,14 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
     const bool needCheck = hooks.previewProblem || dryRun;
     const PreviewCheck check = needCheck ? checkPreview(context.items, context.options) : PreviewCheck();
     if (hooks.previewProblem) {
-        for (int i = 0; check.problems() > 0 && i < check.rows.size(); ++i) {
+        const bool fellBack = std::any_of(context.items.items().begin(), context.items.items().end(),
+                                          [](const RenameItem &item) { return item.takenFallback != 0; });
+        for (int i = 0; (check.problems() > 0 || fellBack) && i < check.rows.size(); ++i) {
+            const RenameItem &item = context.items.at(i);
             if (isProblem(check.rows.at(i).status))
-                hooks.previewProblem(previewProblemLine(i, context.items.at(i), check), dryRun);
+                hooks.previewProblem(previewProblemLine(i, item, check), dryRun);
+            else if (item.takenFallback)
+                hooks.previewProblem(previewRowLine(i, item, takenFallbackStatus(item.takenFallback)), dryRun);
         }
     }
     if (dryRun) {

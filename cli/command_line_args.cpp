@@ -76,7 +76,8 @@ QString sortFault(QStringView value)
 {
     if (sortKeyFromWord(value))
         return {};
-    return QCoreApplication::translate("CommandLine", "Unknown sort key \"%1\": use /sort=name, date, size or none.")
+    return QCoreApplication::translate("CommandLine",
+                                       "Unknown sort key \"%1\": use /sort=name, date, size, taken or none.")
         .arg(value);
 }
 
@@ -113,6 +114,10 @@ QString keyOptionFault(const OptionField &field, QStringView value)
 {
     switch (field.kind) {
     case OptionKind::Text:
+        if (field.text == &OptionPanel::timeShift && !timeShiftSeconds(value))
+            return QCoreApplication::translate(
+                       "CommandLine", "--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or \"-1 00:00\", not \"%2\".")
+                .arg(field.key, value);
         return {};
     case OptionKind::Number:
         if (intOrDefault(value.toString(), 0) == intOrDefault(value.toString(), 1))
@@ -315,16 +320,18 @@ std::span<const CommandLineOption> commandLineOptions()
         {
             .name = L("sort"),
             .section = S::Options,
-            .value = QT_TRANSLATE_NOOP("CommandLine", "name|date|size|none"),
+            .value = QT_TRANSLATE_NOOP("CommandLine", "name|date|size|taken|none"),
             .help = QT_TRANSLATE_NOOP("CommandLine",
                                       "order of the files before they are numbered:\n"
                                       "name as file managers list names (case ignored, numbers\n"
-                                      "by value), date last written, size in bytes; ties by\n"
-                                      "name. none (the default) keeps the order given, each\n"
-                                      "folder's files in name order"),
+                                      "by value), date last written, size in bytes, taken the\n"
+                                      "date a photo or video was taken (files without one last,\n"
+                                      "by --takenFallback's time when set); ties by name. none\n"
+                                      "(the default) keeps the order given, each folder's files\n"
+                                      "in name order"),
             .store = &storeSort,
             .fault = &sortFault,
-            .words = {L("name"), L("date"), L("size"), L("none")},
+            .words = {L("name"), L("date"), L("size"), L("taken"), L("none")},
         },
         {
             .name = L("mask"),

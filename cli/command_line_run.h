@@ -36,6 +36,8 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
 // "row N<TAB>original path<TAB>new name<TAB>problem", rows counted from 1,
 // tabs, line breaks and backslashes escaped as in the dry-run listing.
 QString previewProblemLine(int row, const RenameItem &item, const PreviewCheck &check);
+// The same line with a status of its own words.
+QString previewRowLine(int row, const RenameItem &item, const QString &status);
 QString escapedForConsole(const QString &text);
 
 // Adds the files and folders of the arguments (folders with or without their

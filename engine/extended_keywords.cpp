@@ -265,7 +265,8 @@ bool hasExtendedKeywords(const QString &text)
         || hasMetadataKeywords(text);
 }
 
-QString expandExtendedKeywords(const RenameItem &item, const QString &text, const NameContext &context, int *missing)
+QString expandExtendedKeywords(const RenameItem &item, const QString &text, const NameContext &context, int *missing,
+                               quint8 *takenFallback)
 {
     QString s = text;
     expandDates(s, item, context);
@@ -273,7 +274,7 @@ QString expandExtendedKeywords(const RenameItem &item, const QString &text, cons
     // A folder has no picture size and no tags: its keywords give empty text.
     const QString file = item.isFolder ? QString() : item.originalPath();
     expandPictureSize(s, file);
-    return expandMetadataKeywords(s, file, context, missing);
+    return expandMetadataKeywords(s, file, context, missing, item.isFolder ? nullptr : &item, takenFallback);
 }
 
 } // namespace morvane

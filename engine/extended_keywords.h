@@ -7,8 +7,9 @@ namespace morvane {
 
 // Expands formatted dates, name slices, picture sizes and the file's photo
 // metadata and audio tags (metadata_keywords.h) in a pattern for one item.
+// With takenFallback: set to the fallback a {taken} used (TakenFallback as a number), else left.
 QString expandExtendedKeywords(const RenameItem &item, const QString &text, const NameContext &context,
-                               int *missing = nullptr);
+                               int *missing = nullptr, quint8 *takenFallback = nullptr);
 
 // False when expandExtendedKeywords would give text back unchanged for every
 // item: it holds no {date:f}, {time:f}, {created:f}, {modified:f},

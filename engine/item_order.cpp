@@ -1,6 +1,7 @@
 #include "engine/item_order.h"
 
 #include "engine/ascii.h"
+#include "engine/metadata_keywords.h"
 #include "engine/natural_order.h"
 #include "engine/paths.h"
 
@@ -11,15 +12,18 @@ namespace morvane {
 
 std::optional<SortKey> sortKeyFromWord(QStringView word)
 {
-    static const std::pair<QStringView, SortKey> words[] = {
-        {u"name", SortKey::Name}, {u"date", SortKey::Date}, {u"size", SortKey::Size}, {u"none", SortKey::None}};
+    static const std::pair<QStringView, SortKey> words[] = {{u"name", SortKey::Name},
+                                                            {u"date", SortKey::Date},
+                                                            {u"size", SortKey::Size},
+                                                            {u"taken", SortKey::Taken},
+                                                            {u"none", SortKey::None}};
     for (const auto &[text, key] : words)
         if (asciiEqualsIgnoreCase(word, text))
             return key;
     return std::nullopt;
 }
 
-QList<int> sortedOrder(const RenameItemList &items, SortKey key, bool descending)
+QList<int> sortedOrder(const RenameItemList &items, SortKey key, bool descending, const NameContext &context)
 {
     const QList<RenameItem> &list = items.items();
     const qsizetype n = list.size();
@@ -33,6 +37,16 @@ QList<int> sortedOrder(const RenameItemList &items, SortKey key, bool descending
     QList<int> newNameRank;
     if (key == SortKey::NewName)
         newNameRank = naturalRanks(n, [&](qsizetype i) { return QStringView(list[i].newName); });
+    // Taken: the files with a date taken, then those with a fallback time, then the rest.
+    QList<std::pair<int, qint64>> taken;
+    if (key == SortKey::Taken) {
+        const QList<TakenValue> values = takenValues(items, context);
+        taken.reserve(n);
+        for (const TakenValue &v : values) {
+            const int group = !v.when.isValid() ? 2 : v.fallback ? 1 : 0;
+            taken.append({group, v.when.isValid() ? v.when.toMSecsSinceEpoch() : 0});
+        }
+    }
 
     // <0, 0, >0 by the key alone; then name and folder.
     auto byKey = [&](int a, int b) -> int {
@@ -45,6 +59,8 @@ QList<int> sortedOrder(const RenameItemList &items, SortKey key, bool descending
             return (list[a].size > list[b].size) - (list[a].size < list[b].size);
         case SortKey::Date:
             return (list[a].modifiedUtc > list[b].modifiedUtc) - (list[a].modifiedUtc < list[b].modifiedUtc);
+        case SortKey::Taken:
+            return (taken[a] > taken[b]) - (taken[a] < taken[b]);
         default:
             return 0;
         }
@@ -61,12 +77,13 @@ QList<int> sortedOrder(const RenameItemList &items, SortKey key, bool descending
     return order;
 }
 
-void sortItems(RenameItemList &items, SortKey key, bool descending)
+void sortItems(RenameItemList &items, SortKey key, bool descending, const NameContext &context)
 {
-    if (key == SortKey::Size || key == SortKey::Date)
+    if (key == SortKey::Size || key == SortKey::Date
+        || (key == SortKey::Taken && context.takenFallback != TakenFallback::None))
         items.readMissingFacts();
     if (key != SortKey::None)
-        items.reorder(sortedOrder(items, key, descending));
+        items.reorder(sortedOrder(items, key, descending, context));
 }
 
 namespace {

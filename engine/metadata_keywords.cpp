@@ -140,7 +140,12 @@ Kinds kindsIn(const QString &text)
 
 class Values {
 public:
-    Values(const QString &path, const NameContext &context) : m_path(path), m_context(context) {}
+    Values(const QString &path, const NameContext &context, const RenameItem *item)
+        : m_path(path), m_context(context), m_item(item)
+    {
+    }
+
+    quint8 takenFallback() const { return m_takenFallback; }
 
     QString of(const Match &m)
     {
@@ -164,15 +169,23 @@ public:
     }
 
 private:
-    QString photoValue(const PhotoMetadata &photo, const Match &m) const
+    QDateTime taken(const PhotoMetadata &photo)
+    {
+        const TakenValue value = takenValue(photo, m_item, m_context);
+        if (value.fallback)
+            m_takenFallback = value.fallback;
+        return value.when;
+    }
+
+    QString photoValue(const PhotoMetadata &photo, const Match &m)
     {
         switch (m.key) {
         case Key::Taken: {
-            const QDateTime taken = photo.takenOnWallClock(m_context.timeZone);
+            const QDateTime taken = this->taken(photo);
             return taken.isValid() ? taken.toString(QStringLiteral("yyyyMMdd")) : QString();
         }
         case Key::TakenFormat: {
-            const QDateTime taken = photo.takenOnWallClock(m_context.timeZone);
+            const QDateTime taken = this->taken(photo);
             return taken.isValid() ? formatDateTimeText(m.argument, taken, dateFormatLocaleFor(m_context.locale))
                                    : QString();
         }
@@ -219,6 +232,8 @@ private:
 
     const QString &m_path;
     const NameContext &m_context;
+    const RenameItem *m_item;
+    quint8 m_takenFallback = 0;
     bool m_askedReadAhead = false;
     std::optional<PhotoMetadata> m_photo;
     std::optional<AudioTags> m_audio;
@@ -394,6 +409,65 @@ bool hasMetadataKeywords(const QString &text)
     return bool(findKeyword(text, 0));
 }
 
+bool hasPhotoKeywords(const QString &text)
+{
+    return kindsIn(text).photo;
+}
+
+TakenValue takenValue(const PhotoMetadata &photo, const RenameItem *item, const NameContext &context)
+{
+    TakenValue value;
+    QDateTime when = photo.takenOnWallClock(context.timeZone);
+    if (!when.isValid() && item && context.takenFallback != TakenFallback::None) {
+        const FileFacts facts = fileFactsOf(*item);
+        const DateTime time = context.takenFallback == TakenFallback::Created ? facts.createdUtc : facts.modifiedUtc;
+        // The zero date-time is a time the file system could not give.
+        if (time != 0) {
+            when = wallClockFromUtc(time, context.timeZone);
+            value.fallback = quint8(context.takenFallback);
+        }
+    }
+    if (when.isValid()) {
+        // The fields as read, in UTC: a shift is plain arithmetic, no zone's gap or fold.
+        value.when = QDateTime(when.date(), when.time(), Qt::UTC).addSecs(context.takenShift);
+    }
+    return value;
+}
+
+QList<TakenValue> takenValues(const RenameItemList &items, const NameContext &context)
+{
+    QStringList files;
+    for (int i = 0; i < items.count(); ++i) {
+        if (!items.at(i).isFolder)
+            files.append(items.at(i).originalPath());
+    }
+    const std::unique_ptr<MetadataReadAhead> readAhead = MetadataReadAhead::start(QStringLiteral("{taken}"), files);
+    QList<TakenValue> values(items.count());
+    for (int i = 0; i < items.count(); ++i) {
+        const RenameItem &item = items.at(i);
+        if (item.isFolder)
+            continue;
+        const QString path = item.originalPath();
+        std::unique_ptr<MetadataReadAhead::Reading> reading = readAhead ? readAhead->take(path) : nullptr;
+        const PhotoMetadata photo = reading && reading->photo ? std::move(*reading->photo) : PhotoMetadata::read(path);
+        values[i] = takenValue(photo, &item, context);
+    }
+    return values;
+}
+
+QString takenFallbackStatus(quint8 fallback)
+{
+    switch (TakenFallback(fallback)) {
+    case TakenFallback::Modified:
+        return QCoreApplication::translate("Engine", "No date taken: the modified time is used");
+    case TakenFallback::Created:
+        return QCoreApplication::translate("Engine", "No date taken: the creation time is used");
+    case TakenFallback::None:
+        break;
+    }
+    return {};
+}
+
 QString metadataKeywordOf(int missing)
 {
     for (const Word &w : kWords) {
@@ -403,14 +477,15 @@ QString metadataKeywordOf(int missing)
     return {};
 }
 
-QString expandMetadataKeywords(const QString &text, const QString &path, const NameContext &context, int *missing)
+QString expandMetadataKeywords(const QString &text, const QString &path, const NameContext &context, int *missing,
+                               const RenameItem *item, quint8 *takenFallback)
 {
     if (missing)
         *missing = 0;
     Match m = findKeyword(text, 0);
     if (!m)
         return text;
-    Values values(path, context);
+    Values values(path, context, item);
     QString out;
     qsizetype copied = 0;
     while (m) {
@@ -424,6 +499,8 @@ QString expandMetadataKeywords(const QString &text, const QString &path, const N
         m = findKeyword(text, copied);
     }
     out.append(QStringView(text).mid(copied));
+    if (takenFallback && values.takenFallback())
+        *takenFallback = values.takenFallback();
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio_tags.h"
 #include "engine/name_context.h"
 #include "engine/photo_metadata.h"
+#include "engine/rename_item_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,16 +21,40 @@ namespace morvane {
 // lacks is empty text. Inserted values are not searched again. When the
 // context carries a read-ahead that holds `path`, its reading is used.
 // With missing: set to 1 + the number of the first keyword that found no
-// value (0 when every one found one); metadataKeywordOf names it.
+// value (0 when every one found one); metadataKeywordOf names it. A {taken}
+// of a file without a date taken falls back on item's time as
+// context.takenFallback says (takenFallback then set to it; a value so found
+// is no missing one); every {taken} is shifted by context.takenShift.
 QString expandMetadataKeywords(const QString &text, const QString &path, const NameContext &context,
-                               int *missing = nullptr);
+                               int *missing = nullptr, const RenameItem *item = nullptr,
+                               quint8 *takenFallback = nullptr);
 
 // The keyword of a missing number in its plain form ("{artist}", "{taken}",
 // "{exif}"); empty for 0 or a number no keyword has.
 QString metadataKeywordOf(int missing);
 
+// What {taken} gives a file: a wall-clock reading (a QDateTime in UTC whose
+// fields are that reading), invalid when there is none; fallback is the
+// TakenFallback (as a number) that gave it, 0 when the file had its own.
+struct TakenValue {
+    QDateTime when;
+    quint8 fallback = 0;
+};
+TakenValue takenValue(const PhotoMetadata &photo, const RenameItem *item, const NameContext &context);
+
+// The TakenValue of every item in list order, the files read on a few
+// threads; a folder has none.
+QList<TakenValue> takenValues(const RenameItemList &items, const NameContext &context);
+
+// The Status column's and the dry run's words for a row whose {taken} fell back.
+//
+//   takenFallbackStatus(quint8(TakenFallback::Modified)) == "No date taken: the modified time is used"
+QString takenFallbackStatus(quint8 fallback);
+
 // True when the text holds one of those keywords.
 bool hasMetadataKeywords(const QString &text);
+// True when it holds a photo one: {taken}, {camera}, {exif:key} and the like.
+bool hasPhotoKeywords(const QString &text);
 
 // Reads the photo metadata of a list of files ahead of the names being
 // built, on a few threads and in list order, keeping a bounded number of

@@ -293,7 +293,7 @@ QString formatDateStamp(DateTime utc, const QTimeZone &zone)
 }
 
 NameBuilder::NameBuilder(const OptionPanel &options, const NameContext &context, const QStringList &importedNameList)
-    : m_options(options), m_context(context), m_importedNameList(importedNameList),
+    : m_options(options), m_context(withTakenOptions(context, options)), m_importedNameList(importedNameList),
       m_findReplace(options.find, options.replace, options.regex, context.locale), m_textRuleNumbers(options)
 {
     if (options.transliterate)
@@ -330,8 +330,10 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
                            int counterIndex)
 {
     int missing = 0;
-    QString s =
-        patternHasExtendedKeywords(pattern) ? expandExtendedKeywords(item, pattern, m_context, &missing) : pattern;
+    m_lastTakenFallback = 0;
+    QString s = patternHasExtendedKeywords(pattern)
+        ? expandExtendedKeywords(item, pattern, m_context, &missing, &m_lastTakenFallback)
+        : pattern;
 
     // Values are made only for keywords that occur; with no "{" left none can.
     bool braces = s.contains(u'{');

@@ -78,6 +78,9 @@ public:
     // Whether the last name built holds a Windows-reserved character (kept
     // because windowsSafe is off): the caller replaces it where the target refuses it.
     bool lastNameHasWindowsReserved() const { return m_lastHasWindowsReserved; }
+    // The fallback that gave the last name's {taken} (TakenFallback as a number;
+    // 0 when the file had its date taken or the name has none).
+    quint8 lastTakenFallback() const { return m_lastTakenFallback; }
 
     // Why the last name built cannot be used (RenameItem::nameFault): an empty
     // stem, or a tag keyword that found no value.
@@ -89,12 +92,13 @@ private:
     bool patternHasExtendedKeywords(const QString &pattern);
 
     const OptionPanel &m_options;
-    const NameContext &m_context;
+    const NameContext m_context; // with the options' date-taken fallback and shift
     const QStringList &m_importedNameList;
     FindReplace m_findReplace;
     TextRuleNumbers m_textRuleNumbers;
     std::unique_ptr<Transliterator> m_transliterator; // with "Latin letters only"
     bool m_lastHasWindowsReserved = false;
+    quint8 m_lastTakenFallback = 0;
     // The pattern of the last name and whether it holds an extended keyword:
     // one run passes the same pattern for every name.
     QString m_pattern;

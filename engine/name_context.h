@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/option_panel.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
@@ -17,9 +19,21 @@ struct NameContext {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     // Files' metadata read ahead by the preview; null: read where asked.
     MetadataReadAhead *metadataReadAhead = nullptr;
+    // {taken} of a file without a date taken; and seconds added to every {taken}.
+    TakenFallback takenFallback = TakenFallback::None;
+    qint64 takenShift = 0;
 
     // The clock reading as local wall-clock time in timeZone.
     QDateTime localNow() const { return now().toTimeZone(timeZone); }
 };
+
+// The context with the options' date-taken fallback and time shift (a shift
+// that cannot be read counts as none).
+inline NameContext withTakenOptions(NameContext context, const OptionPanel &options)
+{
+    context.takenFallback = options.takenFallback;
+    context.takenShift = timeShiftSeconds(options.timeShift).value_or(0);
+    return context;
+}
 
 } // namespace morvane

@@ -81,6 +81,9 @@ std::span<const OptionField> optionFields()
         check("transliterate", &OptionPanel::transliterate),
         choice<NormalForm, &OptionPanel::normalize, 3, NormalForm::None>("normalize", {L("none"), L("nfc"), L("nfd")}),
         check("windowsSafe", &OptionPanel::windowsSafe),
+        choice<TakenFallback, &OptionPanel::takenFallback, 3, TakenFallback::None>(
+            "takenFallback", {L("none"), L("modified"), L("created")}),
+        text("timeShift", &OptionPanel::timeShift),
     };
     return fields;
 }

@@ -58,4 +58,55 @@ QString destinationFolder(const QString &text, const QString &home)
     return folder;
 }
 
+std::optional<qint64> timeShiftSeconds(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return 0;
+    qint64 sign = 1;
+    if (text.front() == u'+' || text.front() == u'-') {
+        sign = text.front() == u'-' ? -1 : 1;
+        text = text.sliced(1);
+    }
+    // Up to `most` ASCII digits at the front, taken off the text; -1 when none.
+    auto digits = [&text](qsizetype most) -> qint64 {
+        qsizetype n = 0;
+        qint64 value = 0;
+        while (n < text.size() && n < most && text[n] >= u'0' && text[n] <= u'9')
+            value = value * 10 + (text[n++].unicode() - u'0');
+        text = text.sliced(n);
+        return n > 0 ? value : -1;
+    };
+    auto take = [&text](char16_t c) {
+        if (text.isEmpty() || text.front() != c)
+            return false;
+        text = text.sliced(1);
+        return true;
+    };
+    qint64 days = 0;
+    qint64 hours = digits(5);
+    if (take(u' ')) {
+        days = hours;
+        hours = digits(2);
+        if (days < 0 || hours > 23)
+            return std::nullopt;
+    }
+    if (hours < 0 || !take(u':'))
+        return std::nullopt;
+    const qsizetype before = text.size();
+    const qint64 minutes = digits(2);
+    if (before - text.size() != 2 || minutes > 59)
+        return std::nullopt;
+    qint64 seconds = 0;
+    if (take(u':')) {
+        const qsizetype left = text.size();
+        seconds = digits(2);
+        if (left - text.size() != 2 || seconds > 59)
+            return std::nullopt;
+    }
+    if (!text.isEmpty())
+        return std::nullopt;
+    return sign * (((days * 24 + hours) * 60 + minutes) * 60 + seconds);
+}
+
 } // namespace morvane

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace morvane {
 
 // Letter case of the finished name; preset values 0-4 in this order.
@@ -13,6 +15,10 @@ enum class NormalForm { None, Nfc, Nfd };
 enum class ConflictMode { Skip, Overwrite, AutoNumber };
 // Where the files go; preset values 0-2 in this order.
 enum class BatchMode { RenameInPlace, CopyToFolder, MoveToFolder };
+
+// What {taken} gives for a file without a date taken: nothing (the row is a
+// problem), or its modified or creation time; preset values 0-2.
+enum class TakenFallback { None, Modified, Created };
 
 // The option values of the main window and the settings dialog, as the raw
 // text, choice or checked state of each control. Fields are named by their
@@ -55,6 +61,9 @@ struct OptionPanel {
     bool transliterate = false;    // "Latin letters only"
     NormalForm normalize = NormalForm::None;
     bool windowsSafe = false; // replace : ? * < > | " \ on every file system
+    // photos and videos
+    TakenFallback takenFallback = TakenFallback::None;
+    QString timeShift; // added to every {taken}, "[+|-][D ]HH:MM[:SS]" (timeShiftSeconds)
 
     bool operator==(const OptionPanel &) const = default;
 };
@@ -84,5 +93,13 @@ QString trimControl(const QString &text);
 //   destinationFolder(u" ~/Photos "_s, u"/home/ann"_s) == u"/home/ann/Photos"
 //   destinationFolder(u"~bob/x"_s, u"/home/ann"_s) == u"~bob/x"
 QString destinationFolder(const QString &text, const QString &home);
+
+// The seconds of a time shift written "[+|-][D ]HH:MM[:SS]" (days, hours,
+// minutes, seconds), spaces around it ignored; empty text is no shift.
+// nullopt when the text is not such a shift.
+//
+//   timeShiftSeconds(u"+01:30") == 5400;  timeShiftSeconds(u"-1 00:00") == -86400
+//   timeShiftSeconds(u"") == 0;  timeShiftSeconds(u"1:3") == std::nullopt
+std::optional<qint64> timeShiftSeconds(QStringView text);
 
 } // namespace morvane

@@ -63,7 +63,7 @@ bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameC
             if (*known)
                 replaced = replaceWindowsReservedChars(newName);
         }
-        items.setNewName(i, names.store(newName), replaced, builder.lastNameFault());
+        items.setNewName(i, names.store(newName), replaced, builder.lastNameFault(), builder.lastTakenFallback());
     }
     reporter.progress(total, total);
     return true;

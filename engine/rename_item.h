@@ -49,6 +49,9 @@ struct RenameItem {
     quint8 nameFault = 0;
     static constexpr quint8 kNameFine = 0;
     static constexpr quint8 kEmptyStem = 255;
+    // The fallback (TakenFallback as a number) that gave newName's {taken}
+    // because the file has no date taken; 0 otherwise. In the padding.
+    quint8 takenFallback = 0;
 
 private:
     qint32 m_nameLength = 0; // originalName's length within fileName; beside isFolder, in its padding

@@ -42,12 +42,14 @@ public:
     QList<int> folderMoved(const QString &from, const QString &to);
     // True when an item of the list is a folder.
     bool hasFolders() const { return m_folderCount > 0; }
-    void setNewName(int index, QString newName, quint8 reservedReplaced = 0, quint8 fault = RenameItem::kNameFine)
+    void setNewName(int index, QString newName, quint8 reservedReplaced = 0, quint8 fault = RenameItem::kNameFine,
+                    quint8 takenFallback = 0)
     {
         RenameItem &item = m_items[index];
         item.newName = std::move(newName);
         item.reservedReplaced = reservedReplaced;
         item.nameFault = fault;
+        item.takenFallback = takenFallback;
     }
     // Appends as is, without looking at the disk.
     void append(const RenameItem &item);

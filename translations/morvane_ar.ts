@@ -507,10 +507,6 @@ The full list of failures: %5</source>
         <translation>يأخذ /onError القيمة stop أو skip، لا «%1».</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>مفتاح فرز غير معروف «%1»: استخدم /sort=name أو date أو size أو none.</translation>
-    </message>
-    <message>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation>يأخذ --%1 عددًا صحيحًا، لا «%2».</translation>
     </message>
@@ -643,22 +639,6 @@ name&apos;s first letter (other: unchanged)</source>
 or skip it, go on, and list the failures at the end</source>
         <translation>عندما تتعذر إعادة تسمية ملف: توقف عنده (الافتراضي)،
 أو تخطَّه وتابع، واسرد الإخفاقات في النهاية</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>ترتيب الملفات قبل ترقيمها:
-name كما تسرد مديرات الملفات الأسماء (دون اعتبار لحالة
-الأحرف، والأرقام بقيمتها)، date آخر كتابة، size بالبايت؛
-وعند التساوي بالاسم. none (الافتراضي) يبقي الترتيب المعطى،
-وملفات كل مجلد بترتيب الاسم</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -822,6 +802,33 @@ Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
 حالة الخروج: 0 تم كل شيء، 1 رُفض شيء أو استُبعد أو تُراجع عنه، 2 خطأ في الاستخدام.
 </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>مفتاح ترتيب غير معروف &quot;%1&quot;: استخدم /sort=name أو date أو size أو taken أو none.</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>يقبل --%1 الصيغة [+|-][D ]HH:MM[:SS]، مثل +01:30 أو &quot;-1 00:00&quot;، لا &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>ترتيب الملفات قبل ترقيمها:
+name كما تسرد مديرات الملفات الأسماء (دون اعتبار لحالة
+الأحرف، والأرقام بقيمتها)، date آخر كتابة، size بالبايت،
+taken تاريخ التقاط الصورة أو الفيديو (الملفات التي بلا تاريخ
+في الآخر، بوقت --takenFallback إن ضُبط)؛ وعند التساوي بالاسم.
+none (الافتراضي) يبقي الترتيب المعطى، وملفات كل مجلد بترتيب الاسم</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -872,6 +879,14 @@ Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>يبلغ العداد %1 عند الصف %2، أكثر من خاناته الـ %3: اضبط الخانات على %4 لتبقى الأسماء مرتبة</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>لا تاريخ التقاط: يُستخدم وقت التعديل</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>لا تاريخ التقاط: يُستخدم وقت الإنشاء</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1356,10 @@ New: %2</source>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>لم تُعد تسميته: توقفت الدفعة أو فشلت هنا</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>تاريخ الالتقاط</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1371,6 +1390,10 @@ New: %2</source>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>اسحب الملفات أو المجلدات إلى هنا، أو اضغط Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>تاريخ الالتقاط</translation>
     </message>
 </context>
 <context>
@@ -1847,6 +1870,42 @@ New: %2</source>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>مع «ضمّن المجلدات الفرعية» تُدخل أيضًا المجلدات التي يبدأ اسمها بـ &quot;.&quot; (.git، .cache)؛ قد تؤدي إعادة التسمية داخلها إلى إفساد البرنامج الذي يملكها</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>الصور والفيديو</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>اعرضه كمشكلة</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>استخدم وقت تعديله</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>استخدم وقت إنشائه</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>ما يعطيه {taken} لملف بلا تاريخ التقاط؛ يذكر عمود الحالة الصفوف التي تستخدم وقت الملف</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>يُضاف إلى كل {taken}، لكاميرا كانت ساعتها خاطئة: [+|-][D ]HH:MM[:SS]، مثل +01:30 أو -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>ليست إزاحة وقت، لذا لا تُطبَّق أي إزاحة. %1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>عندما لا يكون للملف تاريخ التقاط:</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

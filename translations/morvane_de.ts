@@ -442,10 +442,6 @@ Die vollständige Liste der Fehler: %5</translation>
         <translation>--%1 erwartet %2 (oder 0 bis %3), nicht „%4“.</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>Unbekannter Sortierschlüssel „%1“: verwenden Sie /sort=name, date, size oder none.</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>Die Vorlagenschlüssel %1 sind die gleichnamigen Optionen oben.
@@ -576,22 +572,6 @@ or skip it, go on, and list the failures at the end</source>
         <translation>wenn eine Datei nicht umbenannt werden kann: dort anhalten
 (Standard) oder sie überspringen, weitermachen und die
 Fehler am Ende auflisten</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>Reihenfolge der Dateien, bevor sie nummeriert werden:
-name wie Dateimanager Namen ordnen (Groß-/Kleinschreibung
-egal, Zahlen nach Wert), date zuletzt geschrieben, size in
-Bytes; Gleichstand nach Name. none (Standard) behält die
-angegebene Reihenfolge, die Dateien jedes Ordners nach Name</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -737,6 +717,34 @@ Rückgabewert: 0 alles erledigt, 1 etwas verweigert, ausgelassen oder nicht erle
             <numerusform>%n Dateien sind schon in der Liste und wurden nicht noch einmal hinzugefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>Unbekannter Sortierschlüssel „%1“: verwenden Sie /sort=name, date, size, taken oder none.</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 erwartet [+|-][T ]HH:MM[:SS], z. B. +01:30 oder „-1 00:00“, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>Reihenfolge der Dateien, bevor sie nummeriert werden:
+name wie Dateimanager Namen ordnen (Groß-/Kleinschreibung
+egal, Zahlen nach Wert), date zuletzt geschrieben, size in
+Bytes, taken Aufnahmedatum eines Fotos oder Videos (Dateien
+ohne eines zuletzt, nach der Zeit von --takenFallback, wenn
+gesetzt); Gleichstand nach Name. none (Standard) behält die
+angegebene Reihenfolge, die Dateien jedes Ordners nach Name</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -787,6 +795,14 @@ Rückgabewert: 0 alles erledigt, 1 etwas verweigert, ausgelassen oder nicht erle
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>Der Zähler erreicht %1 in Zeile %2, mehr als seine %3 Stelle(n): die Stellen auf %4 setzen, damit die Namen in Reihenfolge bleiben</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>Kein Aufnahmedatum: die Änderungszeit wird verwendet</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>Kein Aufnahmedatum: die Erstellungszeit wird verwendet</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1252,10 @@ Neu: %2</translation>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>Nicht umbenannt: der Stapel hielt hier an oder scheiterte</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1266,6 +1286,10 @@ Neu: %2</translation>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>Dateien oder Ordner hier ablegen oder Strg+O / Strg+Umschalt+O drücken</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Aufnahmedatum</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1766,42 @@ Neu: %2</translation>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>Mit „Unterordner einbeziehen“ werden auch Ordner durchsucht, deren Name mit „.“ beginnt (.git, .cache); Umbenennen darin kann das Programm stören, dem sie gehören</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>Fotos und Videos</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>Als Problem zeigen</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>Seine Änderungszeit verwenden</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>Seine Erstellungszeit verwenden</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>Was {taken} für eine Datei ohne Aufnahmedatum ergibt; die Spalte Status nennt die Zeilen, die die Zeit der Datei verwenden</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>Wird zu jedem {taken} addiert, für eine Kamera mit falsch gestellter Uhr: [+|-][T ]HH:MM[:SS], z. B. +01:30 oder -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>Keine Zeitverschiebung, daher wird keine angewendet. %1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>Wenn eine Datei kein Aufnahmedatum hat:</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation>Aufnahmedatum &amp;verschieben um:</translation>
     </message>
 </context>
 <context>

@@ -419,10 +419,6 @@ La lista completa de fallos: %5</translation>
         <translation>/onError admite stop o skip, no «%1».</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>Clave de orden desconocida «%1»: use /sort=name, date, size o none.</translation>
-    </message>
-    <message>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation>--%1 admite un número entero, no «%2».</translation>
     </message>
@@ -555,22 +551,6 @@ letra del nombre (otro valor: sin cambios)</translation>
 or skip it, go on, and list the failures at the end</source>
         <translation>cuando un archivo no se puede renombrar: detenerse ahí (predeterminado),
 o omitirlo, continuar y enumerar los fallos al final</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>orden de los archivos antes de numerarlos:
-name como los gestores de archivos enumeran los nombres (sin distinguir
-mayúsculas, números por su valor), date de última escritura, size en
-bytes; empates por nombre. none (predeterminado) conserva el orden
-dado, los archivos de cada carpeta por nombre</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -732,6 +712,34 @@ los tenga cada nombre); buscar y reemplazar encuentran ambas formas por igual.
 Estado de salida: 0 todo hecho, 1 algo se rechazó, se dejó fuera o se deshizo, 2 error de uso.
 </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>Clave de orden desconocida «%1»: use /sort=name, date, size, taken o none.</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 acepta [+|-][D ]HH:MM[:SS], p. ej. +01:30 o «-1 00:00», no «%2».</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>orden de los archivos antes de numerarlos:
+name como los gestores de archivos enumeran los nombres (sin distinguir
+mayúsculas, números por su valor), date de última escritura, size en
+bytes, taken la fecha de toma de una foto o un vídeo (los archivos sin
+ella al final, por la hora de --takenFallback si se indica); empates por
+nombre. none (predeterminado) conserva el orden dado, los archivos de
+cada carpeta por nombre</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -782,6 +790,14 @@ Estado de salida: 0 todo hecho, 1 algo se rechazó, se dejó fuera o se deshizo,
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>El contador llega a %1 en la fila %2, más que sus %3 dígitos: ponga los dígitos en %4 para mantener los nombres en orden</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>Sin fecha de toma: se usa la fecha de modificación</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>Sin fecha de toma: se usa la fecha de creación</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1247,10 @@ Nuevo: %2</translation>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>No renombrado: el lote se detuvo o falló aquí</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Fecha de toma</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1261,6 +1281,10 @@ Nuevo: %2</translation>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>Suelte aquí archivos o carpetas, o pulse Ctrl+O / Ctrl+Mayús+O</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Fecha de toma</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1761,42 @@ Nuevo: %2</translation>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>Con «Incluir subcarpetas» también se entra en las carpetas cuyo nombre empieza por &quot;.&quot; (.git, .cache); renombrar dentro de ellas puede estropear el programa al que pertenecen</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>Fotos y vídeos</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>Mostrarlo como un problema</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>Usar su fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>Usar su fecha de creación</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>Lo que da {taken} para un archivo sin fecha de toma; la columna Estado indica qué filas usan la fecha del archivo</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>Se suma a cada {taken}, para una cámara con el reloj mal puesto: [+|-][D ]HH:MM[:SS], p. ej. +01:30 o -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>No es un desplazamiento de hora, así que no se aplica ninguno. %1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>Cuando un archivo no tiene fecha de toma:</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

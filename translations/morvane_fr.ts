@@ -442,10 +442,6 @@ La liste complète des échecs : %5</translation>
         <translation>--%1 attend %2 (ou 0 à %3), pas « %4 ».</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>Clé de tri inconnue « %1 » : utilisez /sort=name, date, size ou none.</translation>
-    </message>
-    <message>
         <source>The preset keys %1 are the options of the same name above.
 </source>
         <translation>Les clés de préréglage %1 sont les options de même nom ci-dessus.
@@ -577,23 +573,6 @@ or skip it, go on, and list the failures at the end</source>
         <translation>quand un fichier ne peut pas être renommé : s&apos;arrêter là
 (par défaut), ou l&apos;ignorer, continuer et lister les échecs
 à la fin</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>ordre des fichiers avant leur numérotation :
-name comme les gestionnaires de fichiers classent les noms
-(casse ignorée, nombres selon leur valeur), date de dernière
-écriture, size en octets ; à égalité, par nom. none (par
-défaut) garde l&apos;ordre donné, les fichiers de chaque dossier
-par nom</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -737,6 +716,35 @@ Code de sortie : 0 tout est fait, 1 quelque chose refusé, laissé de côté ou 
             <numerusform>%n fichiers déjà dans la liste n&apos;ont pas été ajoutés de nouveau.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>Clé de tri inconnue « %1 » : utilisez /sort=name, date, size, taken ou none.</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 attend [+|-][J ]HH:MM[:SS], par exemple +01:30 ou « -1 00:00 », pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>ordre des fichiers avant leur numérotation :
+name comme les gestionnaires de fichiers classent les noms
+(casse ignorée, nombres selon leur valeur), date de dernière
+écriture, size en octets, taken date de prise de vue d&apos;une
+photo ou vidéo (les fichiers sans date en dernier, selon
+l&apos;heure de --takenFallback si elle est choisie) ; à égalité,
+par nom. none (par défaut) garde l&apos;ordre donné, les fichiers
+de chaque dossier par nom</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -787,6 +795,14 @@ Code de sortie : 0 tout est fait, 1 quelque chose refusé, laissé de côté ou 
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>Le compteur atteint %1 à la ligne %2, plus que ses %3 chiffre(s) : réglez les chiffres sur %4 pour garder les noms dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>Pas de date de prise de vue : la date de modification est utilisée</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>Pas de date de prise de vue : la date de création est utilisée</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1252,10 @@ Nouveau : %2</translation>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>Non renommé : le lot s&apos;est arrêté ou a échoué ici</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Date de prise de vue</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1266,6 +1286,10 @@ Nouveau : %2</translation>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>Déposez ici des fichiers ou des dossiers, ou appuyez sur Ctrl+O / Ctrl+Maj+O</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Date de prise de vue</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1766,42 @@ Nouveau : %2</translation>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>Avec « Inclure les sous-dossiers », les dossiers dont le nom commence par « . » (.git, .cache) sont parcourus aussi ; renommer à l&apos;intérieur peut casser le programme à qui ils appartiennent</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>Photos et vidéos</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>La signaler comme problème</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>Utiliser sa date de modification</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>Utiliser sa date de création</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>Ce que donne {taken} pour un fichier sans date de prise de vue ; la colonne Statut indique les lignes qui utilisent l&apos;heure du fichier</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>Ajouté à chaque {taken}, pour un appareil dont l&apos;horloge était fausse : [+|-][J ]HH:MM[:SS], par exemple +01:30 ou -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>Pas un décalage horaire : aucun n&apos;est appliqué. %1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>Quand un fichier n&apos;a pas de date de prise de vue :</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation>Déca&amp;ler la date de prise de vue de :</translation>
     </message>
 </context>
 <context>

@@ -419,10 +419,6 @@ L&apos;elenco completo degli errori: %5</translation>
         <translation>/onError accetta stop o skip, non «%1».</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>Chiave di ordinamento sconosciuta «%1»: usa /sort=name, date, size o none.</translation>
-    </message>
-    <message>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation>--%1 accetta un numero intero, non «%2».</translation>
     </message>
@@ -555,22 +551,6 @@ prima lettera del nome (altro: invariato)</translation>
 or skip it, go on, and list the failures at the end</source>
         <translation>quando un file non si può rinominare: fermarsi lì (predefinito),
 o saltarlo, proseguire ed elencare gli errori alla fine</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>ordine dei file prima della numerazione:
-name come i gestori di file elencano i nomi (maiuscole ignorate,
-numeri per valore), date dell&apos;ultima scrittura, size in byte;
-a parità per nome. none (predefinito) mantiene l&apos;ordine dato,
-i file di ogni cartella in ordine di nome</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -732,6 +712,34 @@ ogni nome); trova e sostituisci riconoscono entrambe le forme allo stesso modo.
 Stato di uscita: 0 tutto fatto, 1 qualcosa rifiutato, escluso o annullato, 2 errore d&apos;uso.
 </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>Chiave di ordinamento sconosciuta «%1»: usa /sort=name, date, size, taken o none.</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 accetta [+|-][G ]HH:MM[:SS], ad es. +01:30 o «-1 00:00», non «%2».</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>ordine dei file prima della numerazione:
+name come i gestori di file elencano i nomi (maiuscole ignorate,
+numeri per valore), date dell&apos;ultima scrittura, size in byte,
+taken la data di scatto di una foto o di un video (i file senza
+alla fine, per l&apos;ora di --takenFallback se impostato); a parità
+per nome. none (predefinito) mantiene l&apos;ordine dato, i file di
+ogni cartella in ordine di nome</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -782,6 +790,14 @@ Stato di uscita: 0 tutto fatto, 1 qualcosa rifiutato, escluso o annullato, 2 err
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>Il contatore arriva a %1 alla riga %2, oltre le sue %3 cifre: imposta le cifre a %4 per mantenere i nomi in ordine</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>Nessuna data di scatto: si usa l&apos;ora di modifica</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>Nessuna data di scatto: si usa l&apos;ora di creazione</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1247,10 @@ Nuovo: %2</translation>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>Non rinominato: il lotto si è fermato o non è riuscito qui</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Data di scatto</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1261,6 +1281,10 @@ Nuovo: %2</translation>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>Trascina qui file o cartelle, oppure premi Ctrl+O / Ctrl+Maiusc+O</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Data di scatto</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1761,42 @@ Nuovo: %2</translation>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>Con «Includi sottocartelle» si entra anche nelle cartelle il cui nome inizia con &quot;.&quot; (.git, .cache); rinominare al loro interno può guastare il programma a cui appartengono</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>Foto e video</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>Mostralo come problema</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>Usa l&apos;ora di modifica</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>Usa l&apos;ora di creazione</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>Ciò che {taken} dà a un file senza data di scatto; la colonna Stato indica quali righe usano l&apos;ora del file</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>Aggiunto a ogni {taken}, per una fotocamera con l&apos;orologio sbagliato: [+|-][G ]HH:MM[:SS], ad es. +01:30 o -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>Non è uno spostamento di orario, quindi non se ne applica nessuno. %1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>Quando un file non ha data di scatto:</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

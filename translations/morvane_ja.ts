@@ -397,10 +397,6 @@ The full list of failures: %5</source>
         <translation>/onError には stop または skip を指定します。「%1」は指定できません。</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>不明な並べ替えキー「%1」: /sort=name、date、size または none を使用してください。</translation>
-    </message>
-    <message>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation>--%1 には整数を指定します。「%2」は指定できません。</translation>
     </message>
@@ -533,22 +529,6 @@ name&apos;s first letter (other: unchanged)</source>
 or skip it, go on, and list the failures at the end</source>
         <translation>ファイルの名前を変更できない場合: そこで停止する (既定)、
 またはスキップして続行し、最後に失敗を一覧表示する</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>番号付けの前のファイルの順序:
-name はファイルマネージャーと同じ名前順 (大文字と小文字を区別
-せず、数字は値の順)、date は最終書き込み日時、size はバイト数。
-同じなら名前順。none (既定) は指定された順のまま、各フォルダー
-のファイルは名前順</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -709,6 +689,33 @@ _ になり (何かを移動する前に通知)、--windowsSafe=true はどこ�
 終了ステータス: 0 すべて完了、1 拒否、除外、または元に戻されたものあり、2 使い方の誤り。
 </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>不明な並べ替えキー「%1」: /sort=name、date、size、taken、none のいずれかを使用してください。</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 には [+|-][D ]HH:MM[:SS] を指定します (例: +01:30、&quot;-1 00:00&quot;)。「%2」は指定できません。</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>番号付けの前のファイルの順序:
+name はファイルマネージャーと同じ名前順 (大文字と小文字を区別
+せず、数字は値の順)、date は最終書き込み日時、size はバイト数、
+taken は写真や動画の撮影日時 (撮影日のないファイルは最後、
+--takenFallback を指定するとその日時の順)。同じなら名前順。
+none (既定) は指定された順のまま、各フォルダーのファイルは名前順</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -759,6 +766,14 @@ _ になり (何かを移動する前に通知)、--windowsSafe=true はどこ�
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>カウンターは %2 行目で %1 になり、%3 桁を超えます: 名前の順序を保つには桁数を %4 にしてください</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>撮影日なし: 更新日時を使用します</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>撮影日なし: 作成日時を使用します</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1218,10 @@ New: %2</source>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>名前を変更していません: 一括処理がここで停止または失敗しました</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>撮影日時</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1233,6 +1252,10 @@ New: %2</source>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>ここにファイルやフォルダーをドロップするか、Ctrl+O / Ctrl+Shift+O を押してください</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>撮影日時</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1732,42 @@ New: %2</source>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>「サブフォルダーを含める」のとき、名前が &quot;.&quot; で始まるフォルダー (.git、.cache) にも入ります。その中で名前を変更すると、それを使うプログラムが壊れることがあります</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>写真と動画</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>問題として表示</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>更新日時を使用</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>作成日時を使用</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>撮影日のないファイルに {taken} が与える値。どの行がファイルの日時を使うかは状態列に表示されます</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>カメラの時計がずれていた場合に、すべての {taken} に加算します: [+|-][D ]HH:MM[:SS] (例: +01:30、-1 00:00)</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>時間のずれとして読めないため、適用されません。%1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>ファイルに撮影日がない場合:</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -419,10 +419,6 @@ De volledige lijst van fouten: %5</translation>
         <translation>/onError neemt stop of skip, niet ‘%1’.</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>Onbekende sorteersleutel ‘%1’: gebruik /sort=name, date, size of none.</translation>
-    </message>
-    <message>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation>--%1 neemt een geheel getal, niet ‘%2’.</translation>
     </message>
@@ -555,22 +551,6 @@ de eerste letter van de naam (anders: ongewijzigd)</translation>
 or skip it, go on, and list the failures at the end</source>
         <translation>als een bestand niet kan worden hernoemd: daar stoppen (standaard),
 of het overslaan, doorgaan en de fouten aan het eind tonen</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>volgorde van de bestanden voordat ze worden genummerd:
-name zoals bestandsbeheerders namen tonen (hoofdletters
-genegeerd, getallen op waarde), date laatst geschreven, size in
-bytes; bij gelijkheid op naam. none (standaard) houdt de gegeven
-volgorde, de bestanden van elke map op naam</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -734,6 +714,34 @@ elke naam ze heeft); zoeken en vervangen vinden beide vormen gelijk.
 Afsluitstatus: 0 alles klaar, 1 iets geweigerd, weggelaten of ongedaan gemaakt, 2 gebruiksfout.
 </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>Onbekende sorteersleutel &quot;%1&quot;: gebruik /sort=name, date, size, taken of none.</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 verwacht [+|-][D ]HH:MM[:SS], bijv. +01:30 of &quot;-1 00:00&quot;, niet &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>volgorde van de bestanden voordat ze worden genummerd:
+name zoals bestandsbeheerders namen tonen (hoofdletters
+genegeerd, getallen op waarde), date laatst geschreven, size in
+bytes, taken de opnamedatum van een foto of video (bestanden
+zonder als laatste, op de tijd van --takenFallback indien gezet);
+bij gelijkheid op naam. none (standaard) houdt de gegeven
+volgorde, de bestanden van elke map op naam</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -784,6 +792,14 @@ Afsluitstatus: 0 alles klaar, 1 iets geweigerd, weggelaten of ongedaan gemaakt, 
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>De teller bereikt %1 op rij %2, meer dan zijn %3 cijfer(s): zet de cijfers op %4 om de namen op volgorde te houden</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>Geen opnamedatum: de wijzigingstijd wordt gebruikt</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>Geen opnamedatum: de aanmaaktijd wordt gebruikt</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1249,10 @@ Nieuw: %2</translation>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>Niet hernoemd: de batch stopte of mislukte hier</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Opnamedatum</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1263,6 +1283,10 @@ Nieuw: %2</translation>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>Sleep bestanden of mappen hierheen, of druk op Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Opnamedatum</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1763,42 @@ Nieuw: %2</translation>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>Met ‘Submappen meenemen’ worden ook mappen betreden waarvan de naam met &quot;.&quot; begint (.git, .cache); hernoemen daarbinnen kan het programma waarvan ze zijn beschadigen</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>Foto&apos;s en video&apos;s</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>Als probleem tonen</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>De wijzigingstijd gebruiken</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>De aanmaaktijd gebruiken</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>Wat {taken} geeft voor een bestand zonder opnamedatum; de kolom Status noemt de rijen die de tijd van het bestand gebruiken</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>Opgeteld bij elke {taken}, voor een camera met een verkeerd ingestelde klok: [+|-][D ]HH:MM[:SS], bijv. +01:30 of -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>Geen tijdverschuiving, dus er wordt geen toegepast. %1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>Als een bestand geen opnamedatum heeft:</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -441,10 +441,6 @@ Pełna lista błędów: %5</translation>
         <translation>/onError przyjmuje stop lub skip, nie „%1”.</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>Nieznany klucz sortowania „%1”: użyj /sort=name, date, size lub none.</translation>
-    </message>
-    <message>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation>--%1 przyjmuje liczbę całkowitą, nie „%2”.</translation>
     </message>
@@ -577,23 +573,6 @@ literę nazwy (inne: bez zmian)</translation>
 or skip it, go on, and list the failures at the end</source>
         <translation>gdy nie można zmienić nazwy pliku: zatrzymaj się (domyślnie)
 albo pomiń go, kontynuuj i wypisz błędy na końcu</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>kolejność plików przed numerowaniem:
-name tak, jak menedżery plików wyświetlają nazwy (bez
-rozróżniania wielkości liter, liczby według wartości), date
-ostatniego zapisu, size w bajtach; remisy według nazwy. none
-(domyślnie) zachowuje podaną kolejność, pliki każdego katalogu
-według nazwy</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -756,6 +735,35 @@ ma je każda nazwa); znajdź i zamień dopasowuje obie formy jednakowo.
 Kod wyjścia: 0 wszystko zrobione, 1 coś odrzucono, pominięto lub cofnięto, 2 błąd użycia.
 </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>Nieznany klucz sortowania „%1”: użyj /sort=name, date, size, taken lub none.</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 przyjmuje [+|-][D ]HH:MM[:SS], np. +01:30 lub „-1 00:00”, a nie „%2”.</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>kolejność plików przed numerowaniem:
+name tak, jak menedżery plików wyświetlają nazwy (bez
+rozróżniania wielkości liter, liczby według wartości), date
+ostatniego zapisu, size w bajtach, taken data wykonania zdjęcia
+lub filmu (pliki bez niej na końcu, według czasu z
+--takenFallback, jeśli ustawiono); remisy według nazwy. none
+(domyślnie) zachowuje podaną kolejność, pliki każdego katalogu
+według nazwy</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -806,6 +814,14 @@ Kod wyjścia: 0 wszystko zrobione, 1 coś odrzucono, pominięto lub cofnięto, 2
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>Licznik osiąga %1 w wierszu %2, więcej niż %3 cyfr(y): ustaw cyfry na %4, aby zachować kolejność nazw</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>Brak daty wykonania: użyto czasu modyfikacji</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>Brak daty wykonania: użyto czasu utworzenia</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1276,10 @@ Nowa: %2</translation>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>Bez zmiany nazwy: operacja zatrzymała się lub nie powiodła tutaj</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Data wykonania</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1290,6 +1310,10 @@ Nowa: %2</translation>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>Upuść tutaj pliki lub foldery albo naciśnij Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Data wykonania</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1790,42 @@ Nowa: %2</translation>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>Z „Uwzględnij podkatalogi” wchodzi się także do katalogów, których nazwa zaczyna się od &quot;.&quot; (.git, .cache); zmiana nazw w nich może zepsuć program, do którego należą</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>Zdjęcia i filmy</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>Pokaż jako problem</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>Użyj czasu modyfikacji</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>Użyj czasu utworzenia</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>Co daje {taken} dla pliku bez daty wykonania; kolumna Stan wskazuje wiersze, które używają czasu pliku</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>Dodawane do każdego {taken}, dla aparatu ze źle ustawionym zegarem: [+|-][D ]HH:MM[:SS], np. +01:30 lub -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>To nie jest przesunięcie czasu, więc żadne nie zostanie zastosowane. %1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>Gdy plik nie ma daty wykonania:</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -419,10 +419,6 @@ A lista completa de falhas: %5</translation>
         <translation>/onError aceita stop ou skip, não &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>Chave de ordenação desconhecida &quot;%1&quot;: use /sort=name, date, size ou none.</translation>
-    </message>
-    <message>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation>--%1 aceita um número inteiro, não &quot;%2&quot;.</translation>
     </message>
@@ -555,22 +551,6 @@ primeira letra do nome (outro: inalterado)</translation>
 or skip it, go on, and list the failures at the end</source>
         <translation>quando um arquivo não pode ser renomeado: parar ali (padrão),
 ou ignorá-lo, continuar e listar as falhas no final</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>ordem dos arquivos antes de numerá-los:
-name como os gerenciadores de arquivos listam os nomes (sem
-diferenciar maiúsculas, números pelo valor), date da última
-escrita, size em bytes; empates pelo nome. none (o padrão)
-mantém a ordem dada, os arquivos de cada pasta por nome</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -732,6 +712,34 @@ cada nome os tem); localizar e substituir encontram as duas formas igualmente.
 Status de saída: 0 tudo feito, 1 algo recusado, deixado de fora ou desfeito, 2 erro de uso.
 </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>Chave de ordenação desconhecida &quot;%1&quot;: use /sort=name, date, size, taken ou none.</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 aceita [+|-][D ]HH:MM[:SS], p. ex. +01:30 ou &quot;-1 00:00&quot;, não &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>ordem dos arquivos antes de numerá-los:
+name como os gerenciadores de arquivos listam os nomes (sem
+diferenciar maiúsculas, números pelo valor), date da última
+escrita, size em bytes, taken a data da foto ou do vídeo (os
+arquivos sem ela por último, pela hora de --takenFallback se
+definido); empates pelo nome. none (o padrão) mantém a ordem
+dada, os arquivos de cada pasta por nome</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -782,6 +790,14 @@ Status de saída: 0 tudo feito, 1 algo recusado, deixado de fora ou desfeito, 2 
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>O contador chega a %1 na linha %2, mais que seus %3 dígitos: defina os dígitos como %4 para manter os nomes em ordem</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>Sem data da foto: é usada a hora de modificação</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>Sem data da foto: é usada a hora de criação</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1247,10 @@ Novo: %2</translation>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>Não renomeado: o lote parou ou falhou aqui</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Data da foto</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1261,6 +1281,10 @@ Novo: %2</translation>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>Solte arquivos ou pastas aqui, ou pressione Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Data da foto</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1761,42 @@ Novo: %2</translation>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>Com &quot;Incluir subpastas&quot;, também se entra nas pastas cujo nome começa com &quot;.&quot; (.git, .cache); renomear dentro delas pode quebrar o programa a que pertencem</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>Fotos e vídeos</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>Mostrar como problema</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>Usar a hora de modificação</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>Usar a hora de criação</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>O que {taken} dá a um arquivo sem data da foto; a coluna Status diz quais linhas usam a hora do arquivo</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>Somado a cada {taken}, para uma câmera com o relógio errado: [+|-][D ]HH:MM[:SS], p. ex. +01:30 ou -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>Não é um deslocamento de hora, então nenhum é aplicado. %1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>Quando um arquivo não tem data da foto:</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -441,10 +441,6 @@ The full list of failures: %5</source>
         <translation>/onError принимает stop или skip, а не «%1».</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>Неизвестный ключ сортировки «%1»: используйте /sort=name, date, size или none.</translation>
-    </message>
-    <message>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation>--%1 принимает целое число, а не «%2».</translation>
     </message>
@@ -577,22 +573,6 @@ name&apos;s first letter (other: unchanged)</source>
 or skip it, go on, and list the failures at the end</source>
         <translation>если файл не удаётся переименовать: остановиться (по умолчанию)
 или пропустить его, продолжить и перечислить ошибки в конце</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>порядок файлов перед нумерацией:
-name как файловые менеджеры показывают имена (без учёта
-регистра, числа по значению), date последней записи, size
-в байтах; при равенстве по имени. none (по умолчанию)
-сохраняет заданный порядок, файлы каждой папки по имени</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -756,6 +736,34 @@ Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
 Код выхода: 0 всё сделано, 1 что-то отклонено, не включено или отменено, 2 ошибка использования.
 </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>Неизвестный ключ сортировки «%1»: используйте /sort=name, date, size, taken или none.</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 принимает [+|-][Д ]ЧЧ:ММ[:СС], например +01:30 или «-1 00:00», а не «%2».</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>порядок файлов перед нумерацией:
+name как файловые менеджеры показывают имена (без учёта
+регистра, числа по значению), date последней записи, size
+в байтах, taken дата съёмки фото или видео (файлы без неё
+в конце, по времени из --takenFallback, если задано); при
+равенстве по имени. none (по умолчанию) сохраняет заданный
+порядок, файлы каждой папки по имени</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -806,6 +814,14 @@ Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>Счётчик достигает %1 в строке %2, больше своих %3 цифр: задайте %4 цифр, чтобы имена шли по порядку</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>Нет даты съёмки: используется время изменения</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>Нет даты съёмки: используется время создания</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1276,10 @@ New: %2</source>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>Не переименован: пакет остановился или завершился ошибкой здесь</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Дата съёмки</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1290,6 +1310,10 @@ New: %2</source>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>Перетащите сюда файлы или папки либо нажмите Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Дата съёмки</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1790,42 @@ New: %2</source>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>С «Включая подпапки» обходятся и папки, имя которых начинается с &quot;.&quot; (.git, .cache); переименование внутри них может сломать программу, которой они принадлежат</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>Фото и видео</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>Показать как проблему</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>Использовать время изменения</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>Использовать время создания</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>Что даёт {taken} для файла без даты съёмки; столбец «Состояние» показывает строки, в которых используется время файла</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>Прибавляется к каждому {taken}, если часы камеры шли неверно: [+|-][Д ]ЧЧ:ММ[:СС], например +01:30 или -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>Это не сдвиг времени, поэтому сдвиг не применяется. %1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>Если у файла нет даты съёмки:</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -397,10 +397,6 @@ The full list of failures: %5</source>
         <translation>/onError 需要 stop 或 skip，而不是“%1”。</translation>
     </message>
     <message>
-        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size or none.</source>
-        <translation>未知的排序键“%1”：请使用 /sort=name、date、size 或 none。</translation>
-    </message>
-    <message>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation>--%1 需要一个整数，而不是“%2”。</translation>
     </message>
@@ -530,21 +526,6 @@ name&apos;s first letter (other: unchanged)</source>
 or skip it, go on, and list the failures at the end</source>
         <translation>文件无法重命名时：在此停止(默认)，
 或跳过它继续，并在最后列出失败项</translation>
-    </message>
-    <message>
-        <source>name|date|size|none</source>
-        <translation>name|date|size|none</translation>
-    </message>
-    <message>
-        <source>order of the files before they are numbered:
-name as file managers list names (case ignored, numbers
-by value), date last written, size in bytes; ties by
-name. none (the default) keeps the order given, each
-folder&apos;s files in name order</source>
-        <translation>编号前文件的顺序：
-name 按文件管理器列出名称的方式(忽略大小写，数字按数值)，
-date 按最后写入时间，size 按字节数；相同时按名称。
-none(默认)保持给定顺序，每个文件夹内的文件按名称排序</translation>
     </message>
     <message>
         <source>PATTERNS</source>
@@ -701,6 +682,33 @@ Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
 退出状态：0 全部完成，1 有内容被拒绝、排除或撤销，2 用法错误。
 </translation>
     </message>
+    <message>
+        <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
+        <translation>未知的排序键“%1”：请使用 /sort=name、date、size、taken 或 none。</translation>
+    </message>
+    <message>
+        <source>--%1 takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or &quot;-1 00:00&quot;, not &quot;%2&quot;.</source>
+        <translation>--%1 接受 [+|-][D ]HH:MM[:SS]，例如 +01:30 或“-1 00:00”，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>name|date|size|taken|none</source>
+        <translation>name|date|size|taken|none</translation>
+    </message>
+    <message>
+        <source>order of the files before they are numbered:
+name as file managers list names (case ignored, numbers
+by value), date last written, size in bytes, taken the
+date a photo or video was taken (files without one last,
+by --takenFallback&apos;s time when set); ties by name. none
+(the default) keeps the order given, each folder&apos;s files
+in name order</source>
+        <translation>编号前文件的顺序：
+name 按文件管理器列出名称的方式(忽略大小写，数字按数值)，
+date 按最后写入时间，size 按字节数，taken 按照片或视频的
+拍摄日期(没有拍摄日期的文件排在最后，设置了 --takenFallback
+时按其时间)；相同时按名称。
+none(默认)保持给定顺序，每个文件夹内的文件按名称排序</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -751,6 +759,14 @@ Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
     <message>
         <source>The counter reaches %1 at row %2, more than its %3 digit(s): set the digits to %4 to keep the names in order</source>
         <translation>计数器在第 %2 行达到 %1，超过其 %3 位：请将位数设为 %4 以保持名称顺序</translation>
+    </message>
+    <message>
+        <source>No date taken: the modified time is used</source>
+        <translation>无拍摄日期：使用修改时间</translation>
+    </message>
+    <message>
+        <source>No date taken: the creation time is used</source>
+        <translation>无拍摄日期：使用创建时间</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1211,10 @@ New: %2</source>
         <source>Not renamed: the batch stopped or failed here</source>
         <translation>未重命名：批次在此停止或失败</translation>
     </message>
+    <message>
+        <source>Date taken</source>
+        <translation>拍摄日期</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1225,6 +1245,10 @@ New: %2</source>
     <message>
         <source>Drop files or folders here, or press Ctrl+O / Ctrl+Shift+O</source>
         <translation>将文件或文件夹拖放到此处，或按 Ctrl+O / Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>拍摄日期</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1725,42 @@ New: %2</source>
     <message>
         <source>With Include subfolders, folders whose name starts with &quot;.&quot; (.git, .cache) are entered too; renaming inside them can break the program that owns them</source>
         <translation>勾选“包括子文件夹”时，也会进入名称以 &quot;.&quot; 开头的文件夹(.git、.cache)；在其中重命名可能会破坏其所属的程序</translation>
+    </message>
+    <message>
+        <source>Photos and videos</source>
+        <translation>照片和视频</translation>
+    </message>
+    <message>
+        <source>Show it as a problem</source>
+        <translation>显示为问题</translation>
+    </message>
+    <message>
+        <source>Use its modified time</source>
+        <translation>使用其修改时间</translation>
+    </message>
+    <message>
+        <source>Use its creation time</source>
+        <translation>使用其创建时间</translation>
+    </message>
+    <message>
+        <source>What {taken} gives a file that has no date taken; the Status column says which rows use the file&apos;s time</source>
+        <translation>文件没有拍摄日期时 {taken} 给出的值；状态列会标明哪些行使用了文件的时间</translation>
+    </message>
+    <message>
+        <source>Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], e.g. +01:30 or -1 00:00</source>
+        <translation>加到每个 {taken} 上，用于时钟不准的相机：[+|-][D ]HH:MM[:SS]，例如 +01:30 或 -1 00:00</translation>
+    </message>
+    <message>
+        <source>Not a time shift, so none is applied. %1</source>
+        <translation>不是时间偏移，因此不应用任何偏移。%1</translation>
+    </message>
+    <message>
+        <source>When a file has no date taken:</source>
+        <translation>文件没有拍摄日期时：</translation>
+    </message>
+    <message>
+        <source>S&amp;hift date taken by:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include "engine/date_time.h"
 #include "engine/file_system_names.h"
+#include "engine/metadata_keywords.h"
+#include "engine/photo_metadata.h"
 #include "engine/paths.h"
 #include "ui/app_texts.h"
 
@@ -109,7 +111,8 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_items.count())
         return QVariant();
-    if (role == Qt::TextAlignmentRole && (index.column() == SizeColumn || index.column() == ModifiedColumn))
+    if (role == Qt::TextAlignmentRole
+        && (index.column() == SizeColumn || index.column() == ModifiedColumn || index.column() == TakenColumn))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     const RowStatus rowStatus = status(index.row());
     if (role == StatusRole)
@@ -120,8 +123,16 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         case Qt::ToolTipRole:
             if (index.row() < m_outcomes.size() && m_outcomes.at(index.row()) != RowOutcome::None)
                 return outcomeText(m_outcomes.at(index.row()), m_outcomeMode);
-            if (rowStatus == RowStatus::Ready && m_items.at(index.row()).reservedReplaced)
-                return reservedReplacedStatus(m_items.at(index.row()).reservedReplaced);
+            if (rowStatus == RowStatus::Ready) {
+                const RenameItem &item = m_items.at(index.row());
+                QStringList notes;
+                if (item.reservedReplaced)
+                    notes.append(reservedReplacedStatus(item.reservedReplaced));
+                if (item.takenFallback)
+                    notes.append(takenFallbackStatus(item.takenFallback));
+                if (!notes.isEmpty())
+                    return notes.join(QStringLiteral("; "));
+            }
             return index.row() < m_checks.rows.size() ? rowStatusText(m_checks, index.row(), &m_items)
                                                       : QCoreApplication::translate("Batch", "No preview yet");
         case Qt::DecorationRole:
@@ -162,6 +173,19 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         // Last written, in local time.
         return role == Qt::ToolTipRole ? QVariant()
                                        : QVariant(shortDateTimeText(m_locale, localFromUtc(item.modifiedUtc, m_zone)));
+    case TakenColumn: {
+        if (role == Qt::ToolTipRole || item.isFolder)
+            return QVariant();
+        const QString path = item.originalPath();
+        auto known = m_taken.constFind(path);
+        if (known == m_taken.constEnd()) {
+            NameContext context;
+            context.timeZone = m_zone;
+            known = m_taken.insert(path, takenValue(PhotoMetadata::read(path), nullptr, context).when);
+        }
+        // The camera's wall clock: shown as read, not converted again.
+        return known->isValid() ? QVariant(shortDateTimeText(m_locale, *known)) : QVariant();
+    }
     }
     return QVariant();
 }
@@ -239,6 +263,8 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
         return tr("Size");
     case ModifiedColumn:
         return tr("Modified");
+    case TakenColumn:
+        return tr("Date taken");
     case StatusColumn:
         return tr("Status");
     }
@@ -341,6 +367,7 @@ void FileListModel::clear()
     m_rows = 0;
     m_checks = PreviewCheck();
     m_hasChecks = false;
+    m_taken.clear();
     endResetModel();
 }
 

@@ -6,6 +6,8 @@
 #include <QTimeZone>
 
 #include <QAbstractTableModel>
+#include <QDateTime>
+#include <QHash>
 #include <QLocale>
 
 namespace morvane {
@@ -23,6 +25,7 @@ public:
         SizeColumn,
         ModifiedColumn,
         StatusColumn,
+        TakenColumn, // hidden until a name reads photos, or chosen from the header's menu
         ColumnCount
     };
     // The row's RowStatus as an int, for filters and delegates.
@@ -85,6 +88,8 @@ private:
     QList<RowOutcome> m_outcomes;
     BatchMode m_outcomeMode = BatchMode::RenameInPlace;
     QTimeZone m_zone = QTimeZone::systemTimeZone();
+    // The date taken by path, read when a row of the column is first painted.
+    mutable QHash<QString, QDateTime> m_taken;
 };
 
 } // namespace morvane

@@ -1,6 +1,7 @@
 #include "ui/file_list_view.h"
 
 #include "engine/item_order.h"
+#include "engine/metadata_keywords.h"
 #include "engine/rename_item_list.h"
 #include "ui/file_list_model.h"
 #include "ui/new_name_delegate.h"
@@ -54,6 +55,16 @@ FileListView::FileListView(RenameItemList &items, QWidget *parent)
     columns->setSectionsClickable(true);
     columns->setSortIndicatorShown(false);
     connect(columns, &QHeaderView::sectionClicked, this, &FileListView::headerClicked);
+    m_headerMenu = new QMenu(this);
+    m_headerMenu->setObjectName(QStringLiteral("HeaderMenu"));
+    m_takenColumnAction = m_headerMenu->addAction(tr("Date taken"));
+    m_takenColumnAction->setObjectName(QStringLiteral("miTakenColumn"));
+    m_takenColumnAction->setCheckable(true);
+    connect(m_takenColumnAction, &QAction::triggered, this, [this] { m_takenColumnChosen = true; });
+    connect(m_takenColumnAction, &QAction::toggled, this, &FileListView::fitColumns);
+    columns->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(columns, &QWidget::customContextMenuRequested, this,
+            [this, columns](const QPoint &pos) { m_headerMenu->popup(columns->mapToGlobal(pos)); });
 
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("PopupMenu1"));
@@ -143,10 +154,19 @@ void FileListView::sortByColumn(int column, Qt::SortOrder order)
 {
     static const SortKey keys[] = {SortKey::Name, SortKey::NewName, SortKey::Folder, SortKey::Size, SortKey::Date};
     static_assert(std::size(keys) == FileListModel::StatusColumn);
-    if (column < 0 || column >= FileListModel::StatusColumn)
+    const bool taken = column == FileListModel::TakenColumn;
+    if (!taken && (column < 0 || column >= FileListModel::StatusColumn))
         return;
-    m_model->reorder(sortedOrder(m_items, keys[column], order == Qt::DescendingOrder));
+    const NameContext context = taken ? m_takenContext() : NameContext();
+    m_model->reorder(
+        sortedOrder(m_items, taken ? SortKey::Taken : keys[column], order == Qt::DescendingOrder, context));
     showSortIndicator(column, order);
+}
+
+void FileListView::showTakenColumnFor(const QString &pattern)
+{
+    if (!m_takenColumnChosen && !m_takenColumnAction->isChecked() && hasPhotoKeywords(pattern))
+        m_takenColumnAction->setChecked(true);
 }
 
 void FileListView::moveSelected(int step)
@@ -170,10 +190,17 @@ void FileListView::fitColumns()
     header->resizeSection(FileListModel::SizeColumn, 90);
     header->resizeSection(FileListModel::ModifiedColumn, 130);
     header->resizeSection(FileListModel::StatusColumn, kStatusWidth);
+    // Set again each time: a new model (the problem filter) shows every section.
+    const bool taken = m_takenColumnAction && m_takenColumnAction->isChecked();
+    setColumnHidden(FileListModel::TakenColumn, !taken);
+    if (taken)
+        header->resizeSection(FileListModel::TakenColumn, 130);
     int fixed = 0;
     for (int column : {FileListModel::OriginalNameColumn, FileListModel::NewNameColumn, FileListModel::SizeColumn,
                        FileListModel::ModifiedColumn, FileListModel::StatusColumn})
         fixed += header->sectionSize(column);
+    if (taken)
+        fixed += header->sectionSize(FileListModel::TakenColumn);
     header->resizeSection(FileListModel::FolderColumn, std::max(150, viewport()->width() - fixed - 6));
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/name_context.h"
+
 #include <QList>
 #include <QTableView>
+
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -62,6 +66,14 @@ public:
     // What the empty list shows in its middle.
     static QString placeholderText();
 
+    // The "Date taken" column is hidden until a pattern with a photo keyword
+    // is previewed, or the user shows it from the header's menu (whose choice
+    // then stands).
+    void showTakenColumnFor(const QString &pattern);
+    QAction *takenColumnAction() const { return m_takenColumnAction; }
+    // The zone, fallback and shift that sorting by the date taken uses.
+    void setTakenContext(std::function<NameContext()> context) { m_takenContext = std::move(context); }
+
 signals:
     void sortRequested(int column, Qt::SortOrder order);
     // The Delete action (tool bar, key) asks only with rows selected; the
@@ -90,6 +102,10 @@ private:
     QAction *m_clearListAction;
     QAction *m_moveUpAction;
     QAction *m_moveDownAction;
+    QMenu *m_headerMenu;
+    QAction *m_takenColumnAction = nullptr;
+    bool m_takenColumnChosen = false;
+    std::function<NameContext()> m_takenContext = [] { return NameContext(); };
 };
 
 } // namespace morvane

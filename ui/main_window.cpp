@@ -69,6 +69,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget *parent)
     column->addWidget(m_rulePanel);
 
     m_fileList = new FileListView(m_items, central);
+    m_fileList->setTakenContext([this] { return withTakenOptions(m_nameContext, m_options); });
     m_fileModel = m_fileList->fileModel();
     m_fileList->setDeleteAction(m_actions.removeSelected);
     column->addWidget(m_fileList, 1);
@@ -371,6 +372,7 @@ void MainWindow::previewNames()
     const bool built = buildPreview(m_items, m_options, m_nameContext, m_importedNameList, *this);
     if (!built)
         return;
+    m_fileList->showTakenColumnFor(m_options.pattern);
     m_previewStatus->namesBuilt();
     emit previewBuilt();
 }

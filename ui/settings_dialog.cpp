@@ -149,6 +149,42 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
     layout->addWidget(characters);
     layout->addSpacing(14);
 
+    // Photos and videos: {taken} of a file without a date taken, and a camera clock set wrong.
+    auto *photos = frame(tr("Photos and videos"), 83, this);
+    photos->setObjectName(QStringLiteral("GroupBoxPhotos"));
+    auto *photosGrid = new QGridLayout(photos);
+    photosGrid->setContentsMargins(12, 20, 12, 10);
+    auto *takenFallbackCombo = new QComboBox(photos);
+    takenFallbackCombo->setObjectName(QStringLiteral("cbTakenFallback"));
+    takenFallbackCombo->addItems(
+        {tr("Show it as a problem"), tr("Use its modified time"), tr("Use its creation time")});
+    takenFallbackCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    takenFallbackCombo->setToolTip(tr("What {taken} gives a file that has no date taken; the Status column says "
+                                      "which rows use the file's time"));
+    takenFallbackCombo->setAccessibleDescription(takenFallbackCombo->toolTip());
+    auto *timeShiftEdit = new QLineEdit(photos);
+    timeShiftEdit->setObjectName(QStringLiteral("edtTimeShift"));
+    timeShiftEdit->setFixedWidth(121);
+    timeShiftEdit->setPlaceholderText(QStringLiteral("+01:30"));
+    const QString shiftHelp = tr("Added to every {taken}, for a camera whose clock was wrong: [+|-][D ]HH:MM[:SS], "
+                                 "e.g. +01:30 or -1 00:00");
+    timeShiftEdit->setToolTip(shiftHelp);
+    timeShiftEdit->setAccessibleDescription(shiftHelp);
+    // A shift that cannot be read counts as none: say so where it is typed.
+    connect(timeShiftEdit, &QLineEdit::textChanged, timeShiftEdit, [timeShiftEdit, shiftHelp](const QString &text) {
+        const bool readable = timeShiftSeconds(text).has_value();
+        timeShiftEdit->setStyleSheet(readable ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d93f2f; }"));
+        timeShiftEdit->setToolTip(readable ? shiftHelp : tr("Not a time shift, so none is applied. %1").arg(shiftHelp));
+        timeShiftEdit->setAccessibleDescription(timeShiftEdit->toolTip());
+    });
+    photosGrid->addWidget(wrappedLine(tr("When a file has no date taken:"), photos), 0, 0, 1, 3);
+    photosGrid->addWidget(takenFallbackCombo, 1, 0, 1, 2);
+    photosGrid->addWidget(buddyLabel(tr("S&hift date taken by:"), timeShiftEdit, photos), 2, 0);
+    photosGrid->addWidget(timeShiftEdit, 2, 1);
+    photosGrid->setColumnStretch(2, 1);
+    layout->addWidget(photos);
+    layout->addSpacing(14);
+
     // Timestamp
     auto *timestamp = frame(tr("Timestamp"), 58, this);
     timestamp->setObjectName(QStringLiteral("GroupBox4"));
@@ -220,7 +256,9 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
                     {perFolderCheck, "counterPerFolder"},
                     {latinCheck, "transliterate"},
                     {windowsSafeCheck, "windowsSafe"},
-                    {normalFormCombo, "normalize"}});
+                    {normalFormCombo, "normalize"},
+                    {takenFallbackCombo, "takenFallback"},
+                    {timeShiftEdit, "timeShift"}});
     showOptions();
     fitSize();
 }

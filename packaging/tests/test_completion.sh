@@ -47,7 +47,7 @@ morvane --conflict=o|overwrite
 morvane /conflict=|number overwrite skip 
 morvane --pa|--padNumbers= --pattern= 
 morvane /pa|/pattern= 
-morvane /sort=|date name none size 
+morvane /sort=|date name none size taken 
 morvane --batchmode=c|copy 
 morvane --touchModifiedNow=|false true 
 morvane /onE|/onError= 

@@ -253,7 +253,7 @@ private slots:
                                     << "--batchMode takes rename|copy|move (or 0 to 2), not \"teleport\".";
         QTest::newRow("bad number") << L{"/cli", "--padNumbers=wide"} << "--padNumbers takes a whole number, not \"wide\".";
         QTest::newRow("bad check") << L{"/cli", "--regex=on"} << "--regex takes true or false, not \"on\".";
-        QTest::newRow("unknown sort key") << L{"/cli", "/sort=age"} << "Unknown sort key \"age\": use /sort=name, date, size or none.";
+        QTest::newRow("unknown sort key") << L{"/cli", "/sort=age"} << "Unknown sort key \"age\": use /sort=name, date, size, taken or none.";
         QTest::newRow("descending alone") << L{"/cli", "/descending"} << "/descending needs /sort=name, date or size.";
         QTest::newRow("undo tried out") << L{"/cli", "/undo", "/dryrun"} << "/undo cannot be combined with /dryrun: an undo cannot be tried out.";
         // clang-format on

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(parseCommandLineArgs({"--batchmode=teleport"}).faults,
                  QStringList{"--batchMode takes rename|copy|move (or 0 to 2), not \"teleport\"."});
         QCOMPARE(parseCommandLineArgs({"/sort=age"}).faults,
-                 QStringList{"Unknown sort key \"age\": use /sort=name, date, size or none."});
+                 QStringList{"Unknown sort key \"age\": use /sort=name, date, size, taken or none."});
     }
 
     void dryRunLineEscapes()

@@ -421,6 +421,46 @@ private slots:
         QCOMPARE(names(dir), QStringList{"b.txt"});
     }
 
+    // By date taken, shifted; a file without one goes last, named by its
+    // modified time, and stderr says so.
+    void byDateTaken()
+    {
+        const QString dir = fresh(QStringLiteral("taken"), {"notes.txt"});
+        QVERIFY(QFile::copy(QStringLiteral(MORVANE_FIXTURES "/metadata/phone.heic"), dir + "/phone.heic"));
+        const QDateTime written(QDate(2023, 1, 2), QTime(1, 4, 5), Qt::UTC);
+        {
+            QFile notes(dir + "/notes.txt");
+            QVERIFY(notes.open(QIODevice::ReadWrite));
+            QVERIFY(notes.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        const QString notesName = written.toLocalTime().addSecs(3600).toString("yyyyMMdd_HHmmss") + ".txt";
+        const QStringList arguments{"/cli",
+                                    "/quiet",
+                                    "/pattern={taken:yyyymmdd_hhnnss}",
+                                    "--takenFallback=modified",
+                                    "--timeShift=+01:00",
+                                    "/sort=taken",
+                                    dir + "/notes.txt",
+                                    dir + "/phone.heic"};
+        // Without the fallback the undated file is a problem row that the run would refuse.
+        const Result strict =
+            Morvane({"/cli", "/quiet", "/dryrun", "/pattern={taken:yyyymmdd_hhnnss}", dir + "/notes.txt"});
+        QCOMPARE(strict.exitCode, 1);
+        QVERIFY2(strict.err.contains("\tNo date taken"), strict.err.constData());
+
+        const Result dry = Morvane(QStringList{"/dryrun"} + arguments);
+        QCOMPARE(dry.exitCode, 0);
+        QCOMPARE(dry.out,
+                 (dir + "/phone.heic\t20240701_100503.heic\n" + dir + "/notes.txt\t" + notesName + "\n").toUtf8());
+        QCOMPARE(
+            dry.err,
+            ("row 2\t" + dir + "/notes.txt\t" + notesName + "\tNo date taken: the modified time is used\n").toUtf8());
+
+        const Result run = Morvane(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(names(dir), (QStringList{notesName, "20240701_100503.heic"}));
+    }
+
     void usageFaults_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -432,8 +472,10 @@ private slots:
         QTest::newRow("missing path") << L{"/cli", "/quiet", "/pattern=x", "/no/such"} << QByteArray("morvane: File or folder not found: /no/such\n");
         QTest::newRow("switch with value") << L{"/cli", "/quiet", "/dryrun=1", "."} << QByteArray("morvane: The switch /dryrun takes no value.\n");
         QTest::newRow("unknown sort key") << L{"/cli", "/quiet", "/sort=age", "."}
-                                          << QByteArray("morvane: Unknown sort key \"age\": use /sort=name, date, size or none.\n");
+                                          << QByteArray("morvane: Unknown sort key \"age\": use /sort=name, date, size, taken or none.\n");
         QTest::newRow("unknown option") << L{"/cli", "/quiet", "--colour=red", "."} << QByteArray("morvane: Unknown option --colour\n");
+        QTest::newRow("bad time shift") << L{"/cli", "/quiet", "--timeShift=1:3", "."}
+                                        << QByteArray("morvane: --timeShift takes [+|-][D ]HH:MM[:SS], e.g. +01:30 or \"-1 00:00\", not \"1:3\".\n");
         QTest::newRow("bad preset key value") << L{"/cli", "/quiet", "--batchMode=4", "."}
                                               << QByteArray("morvane: --batchMode takes rename|copy|move (or 0 to 2), not \"4\".\n");
         // clang-format on

@@ -1,4 +1,5 @@
 #include "engine/extended_keywords.h"
+#include "engine/item_order.h"
 #include "engine/metadata_keywords.h"
 #include "engine/name_builder.h"
 #include "engine/preview.h"
@@ -233,6 +234,136 @@ private slots:
         QFETCH(QString, expected);
         const QString file = photo(QStringLiteral("dates-%1.jpg").arg(QTest::currentDataTag()), exif);
         QCOMPARE(expand("{taken:yyyymmdd hhnnss.zzz}", file), expected);
+    }
+
+    // A file without a date taken gives nothing unless a fallback is chosen;
+    // the shift moves every {taken}, its own or the fallback's, across days too.
+    void noDateTakenAndTimeShift_data()
+    {
+        QTest::addColumn<bool>("dated");
+        QTest::addColumn<int>("fallback");
+        QTest::addColumn<QString>("shift");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char *tag, bool dated, TakenFallback fallback, const char *shift, const char *expected) {
+            QTest::newRow(tag) << dated << int(fallback) << QString(shift) << QString(expected);
+        };
+        row("own date", true, TakenFallback::None, "", "20240701 090503");
+        row("shift forward", true, TakenFallback::None, "+01:30", "20240701 103503");
+        row("a day back", true, TakenFallback::None, "-1 00:00", "20240630 090503");
+        row("seconds, into the next day", true, TakenFallback::None, "14:54:57", "20240702 000000");
+        row("own date wins over the fallback", true, TakenFallback::Modified, "", "20240701 090503");
+        row("a shift that cannot be read is none", true, TakenFallback::None, "1:3", "20240701 090503");
+        row("no date, no fallback", false, TakenFallback::None, "+01:00", "");
+        // Written 2023-01-02 01:04:05 UTC; the test's zone is UTC+2.
+        row("modified time", false, TakenFallback::Modified, "", "20230102 030405");
+        row("modified time shifted", false, TakenFallback::Modified, "-1 04:00", "20221231 230405");
+    }
+
+    void noDateTakenAndTimeShift()
+    {
+        QFETCH(bool, dated);
+        QFETCH(int, fallback);
+        QFETCH(QString, shift);
+        QFETCH(QString, expected);
+        static const QString withDate =
+            photo("shift-dated.jpg", {{"Exif.Photo.DateTimeOriginal", "2024:07:01 09:05:03"}});
+        static const QString undated = photo("shift-undated.jpg", {{"Exif.Image.Make", "Canon"}});
+        QFile file(undated);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(
+            file.setFileTime(QDateTime(QDate(2023, 1, 2), QTime(1, 4, 5), Qt::UTC), QFileDevice::FileModificationTime));
+        file.close();
+
+        RenameItemList items;
+        QVERIFY(items.addFileItem(dated ? withDate : undated));
+        OptionPanel options;
+        options.pattern = "{taken:yyyymmdd hhnnss}";
+        options.takenFallback = TakenFallback(fallback);
+        options.timeShift = shift;
+        QuietReporter reporter;
+        QVERIFY(buildPreview(items, options, m_context, {}, reporter));
+        QCOMPARE(items.at(0).newName, expected + ".jpg");
+        // Only a row whose {taken} came from the fallback says so.
+        QCOMPARE(int(items.at(0).takenFallback), dated || expected.isEmpty() ? 0 : fallback);
+        QCOMPARE(takenFallbackStatus(items.at(0).takenFallback).isEmpty(), dated || expected.isEmpty());
+    }
+
+    // The creation time where the file system keeps one; else still nothing.
+    void creationTimeFallback()
+    {
+        const QString undated = photo("created-undated.jpg", {{"Exif.Image.Make", "Canon"}});
+        RenameItemList items;
+        QVERIFY(items.addFileItem(undated));
+        const DateTime created = fileFactsOf(items.at(0)).createdUtc;
+        OptionPanel options;
+        options.pattern = "{taken:yyyymmdd hhnnss}";
+        options.takenFallback = TakenFallback::Created;
+        QuietReporter reporter;
+        QVERIFY(buildPreview(items, options, m_context, {}, reporter));
+        if (created == 0) {
+            QCOMPARE(items.at(0).newName, ".jpg");
+            QCOMPARE(items.at(0).takenFallback, quint8(0));
+        } else {
+            QCOMPARE(items.at(0).newName,
+                     wallClockFromUtc(created, m_context.timeZone).toString("yyyyMMdd HHmmss") + ".jpg");
+            QCOMPARE(items.at(0).takenFallback, quint8(TakenFallback::Created));
+        }
+    }
+
+    // Dated files by their date, ties by name; then the undated ones, by
+    // their fallback time when one is set, else by name. A folder has none.
+    void sortByDateTaken_data()
+    {
+        QTest::addColumn<int>("fallback");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no fallback") << int(TakenFallback::None) << false
+                                     << QStringList{"late.jpg",      "b.jpg",  "c.jpg",
+                                                    "a-undated.jpg", "folder", "z-undated.jpg"};
+        QTest::newRow("modified time") << int(TakenFallback::Modified) << false
+                                       << QStringList{"late.jpg",      "b.jpg",         "c.jpg",
+                                                      "z-undated.jpg", "a-undated.jpg", "folder"};
+        QTest::newRow("descending reverses all")
+            << int(TakenFallback::None) << true
+            << QStringList{"z-undated.jpg", "folder", "a-undated.jpg", "c.jpg", "b.jpg", "late.jpg"};
+    }
+
+    void sortByDateTaken()
+    {
+        QFETCH(int, fallback);
+        QFETCH(bool, descending);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        auto write = [&](const char *name, const char *date, int modifiedYear) {
+            const QString p = dir.filePath(name);
+            QVERIFY(
+                writePhoto(p, Exiv2::ImageType::jpeg,
+                           date ? Fields{{"Exif.Photo.DateTimeOriginal", date}} : Fields{{"Exif.Image.Make", "X"}}));
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime(QDate(modifiedYear, 1, 1), QTime(0, 0), Qt::UTC),
+                                  QFileDevice::FileModificationTime));
+        };
+        // "late" is named last but was taken first: the date decides, not the name.
+        write("z-undated.jpg", nullptr, 2001);
+        write("c.jpg", "2024:07:01 10:00:00", 2000);
+        write("b.jpg", "2024:07:01 10:00:00", 2030);
+        write("a-undated.jpg", nullptr, 2002);
+        write("late.jpg", "2020:01:01 00:00:00", 2040);
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        RenameItemList items;
+        for (const char *name : {"z-undated.jpg", "c.jpg", "folder", "b.jpg", "a-undated.jpg", "late.jpg"}) {
+            const QString p = dir.filePath(name);
+            QVERIFY(QFileInfo(p).isDir() ? items.addFolderItem(p) : items.addFileItem(p));
+        }
+        NameContext context = m_context;
+        context.takenFallback = TakenFallback(fallback);
+        sortItems(items, SortKey::Taken, descending, context);
+        QStringList names;
+        for (const RenameItem &item : items.items())
+            names << item.fileName();
+        QCOMPARE(names, expected);
+        QCOMPARE(sortKeyFromWord(u"TAKEN"), SortKey::Taken);
     }
 
     void cameraJoinsMakeAndModel_data()

@@ -93,6 +93,36 @@ private slots:
         QCOMPARE(morvane::intOrDefault("7 ", 0), 0);
     }
 
+    void timeShift_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("seconds"); // -1: not a shift
+        auto row = [](const char *text, qint64 seconds) { QTest::newRow(text) << QString(text) << seconds; };
+        row("", 0);
+        row("  +01:30 ", 5400);
+        row("01:30", 5400);
+        row("-00:01:05", -65);
+        row("-1 00:00", -86400);
+        row("+2 03:04:05", 2 * 86400 + 3 * 3600 + 4 * 60 + 5);
+        row("36:00", 36 * 3600); // hours past a day without the day field
+        row("1:3", -1);
+        row("01:60", -1);
+        row("01:30:6", -1);
+        row("1 24:00", -1);
+        row("+-01:00", -1);
+        row("1 ", -1);
+        row("01:30 x", -1);
+        row("+", -1);
+        row("\u0661:30", -1); // only ASCII digits
+    }
+
+    void timeShift()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, seconds);
+        QCOMPARE(timeShiftSeconds(text).value_or(-1), seconds);
+    }
+
     void trimControl_data()
     {
         QTest::addColumn<QString>("text");

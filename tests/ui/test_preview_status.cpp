@@ -4,9 +4,12 @@
 #include "engine/paths.h"
 #include "ui/file_list_model.h"
 #include "ui/name_diff.h"
+#include "ui/settings_dialog.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSettings>
@@ -18,6 +21,43 @@ using namespace morvane;
 class TestPreviewStatus : public QObject {
     Q_OBJECT
 private slots:
+    // Files without a date taken named by their modified time, shifted, the
+    // Status column saying so; the Date taken column appears with the photo
+    // keyword and sorts, the undated by their fallback time.
+    void noDateTakenUsesTheFallback()
+    {
+        WindowFixture f;
+        const QString late = f.makeFile(QStringLiteral("a.txt"));
+        const QString early = f.makeFile(QStringLiteral("b.txt"));
+        for (const auto &[path, year] : {std::pair{late, 2022}, std::pair{early, 2021}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime(QDate(year, 6, 1), QTime(12, 0), Qt::UTC),
+                                     QFileDevice::FileModificationTime));
+        }
+        f.dialogs.fileAnswers.enqueue({late, early});
+        f.click("btnAdd");
+        QVERIFY(f.list()->isColumnHidden(FileListModel::TakenColumn));
+
+        SettingsDialog *settings = f.window->settingsDialog();
+        settings->findChild<QComboBox *>("cbTakenFallback")->setCurrentIndex(int(TakenFallback::Modified));
+        auto *shift = settings->findChild<QLineEdit *>("edtTimeShift");
+        shift->setText("1:3");
+        QVERIFY(shift->toolTip().startsWith("Not a time shift"));
+        shift->setText("+1 00:00");
+        QVERIFY(!shift->toolTip().startsWith("Not a time shift"));
+        f.type("edtPattern", QStringLiteral("{taken:yyyymmdd}"));
+        f.click("btnPreview");
+        QCOMPARE(f.column(FileListModel::NewNameColumn), QStringList({"20220602.txt", "20210602.txt"}));
+        QCOMPARE(f.column(FileListModel::StatusColumn),
+                 QStringList(2, QStringLiteral("No date taken: the modified time is used")));
+        QVERIFY(!f.list()->isColumnHidden(FileListModel::TakenColumn));
+        QCOMPARE(f.column(FileListModel::TakenColumn), QStringList(2, QString()));
+
+        emit f.list()->horizontalHeader()->sectionClicked(FileListModel::TakenColumn);
+        QCOMPARE(f.column(FileListModel::OriginalNameColumn), QStringList({"b.txt", "a.txt"}));
+    }
+
     void twoFilesBuiltToOneNameShowAsAClash()
     {
         WindowFixture f;
