@@ -1904,8 +1904,8 @@ New: %2</source>
         <translation>عندما لا يكون للملف تاريخ التقاط:</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation type="unfinished"></translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>إ&amp;زاحة تاريخ الالتقاط بمقدار:</translation>
     </message>
 </context>
 <context>

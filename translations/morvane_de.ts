@@ -1800,8 +1800,8 @@ Neu: %2</translation>
         <translation>Wenn eine Datei kein Aufnahmedatum hat:</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation>Aufnahmedatum &amp;verschieben um:</translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>Aufnahmedatum verschieben &amp;um:</translation>
     </message>
 </context>
 <context>

@@ -1795,8 +1795,8 @@ Nuevo: %2</translation>
         <translation>Cuando un archivo no tiene fecha de toma:</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation type="unfinished"></translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>Despla&amp;zar la fecha de toma en:</translation>
     </message>
 </context>
 <context>

@@ -1800,8 +1800,8 @@ Nouveau : %2</translation>
         <translation>Quand un fichier n&apos;a pas de date de prise de vue :</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation>Déca&amp;ler la date de prise de vue de :</translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>Décaler la date de &amp;prise de vue de :</translation>
     </message>
 </context>
 <context>

@@ -1795,8 +1795,8 @@ Nuovo: %2</translation>
         <translation>Quando un file non ha data di scatto:</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation type="unfinished"></translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>S&amp;posta la data di scatto di:</translation>
     </message>
 </context>
 <context>

@@ -1766,8 +1766,8 @@ New: %2</source>
         <translation>ファイルに撮影日がない場合:</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation type="unfinished"></translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>撮影日時をずらす(&amp;B):</translation>
     </message>
 </context>
 <context>

@@ -1797,8 +1797,8 @@ Nieuw: %2</translation>
         <translation>Als een bestand geen opnamedatum heeft:</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation type="unfinished"></translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>Opnamedatum ver&amp;schuiven met:</translation>
     </message>
 </context>
 <context>

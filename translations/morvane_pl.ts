@@ -1824,8 +1824,8 @@ Nowa: %2</translation>
         <translation>Gdy plik nie ma daty wykonania:</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation type="unfinished"></translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>Prze&amp;suń datę wykonania o:</translation>
     </message>
 </context>
 <context>

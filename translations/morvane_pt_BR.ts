@@ -1795,8 +1795,8 @@ Novo: %2</translation>
         <translation>Quando um arquivo não tem data da foto:</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation type="unfinished"></translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>Deslo&amp;car a data da foto em:</translation>
     </message>
 </context>
 <context>

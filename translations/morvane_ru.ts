@@ -1824,8 +1824,8 @@ New: %2</source>
         <translation>Если у файла нет даты съёмки:</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation type="unfinished"></translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>Сд&amp;виг даты съёмки на:</translation>
     </message>
 </context>
 <context>

@@ -1759,8 +1759,8 @@ New: %2</source>
         <translation>文件没有拍摄日期时：</translation>
     </message>
     <message>
-        <source>S&amp;hift date taken by:</source>
-        <translation type="unfinished"></translation>
+        <source>Shift date taken &amp;by:</source>
+        <translation>拍摄日期偏移(&amp;B)：</translation>
     </message>
 </context>
 <context>

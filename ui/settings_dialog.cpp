@@ -179,7 +179,7 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
     });
     photosGrid->addWidget(wrappedLine(tr("When a file has no date taken:"), photos), 0, 0, 1, 3);
     photosGrid->addWidget(takenFallbackCombo, 1, 0, 1, 2);
-    photosGrid->addWidget(buddyLabel(tr("S&hift date taken by:"), timeShiftEdit, photos), 2, 0);
+    photosGrid->addWidget(buddyLabel(tr("Shift date taken &by:"), timeShiftEdit, photos), 2, 0);
     photosGrid->addWidget(timeShiftEdit, 2, 1);
     photosGrid->setColumnStretch(2, 1);
     layout->addWidget(photos);

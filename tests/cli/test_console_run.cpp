@@ -446,7 +446,7 @@ private slots:
         const Result strict =
             Morvane({"/cli", "/quiet", "/dryrun", "/pattern={taken:yyyymmdd_hhnnss}", dir + "/notes.txt"});
         QCOMPARE(strict.exitCode, 1);
-        QVERIFY2(strict.err.contains("\tNo date taken"), strict.err.constData());
+        QVERIFY2(strict.err.contains("No date taken\n"), strict.err.constData());
 
         const Result dry = Morvane(QStringList{"/dryrun"} + arguments);
         QCOMPARE(dry.exitCode, 0);
