@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <utility>
 
@@ -42,13 +43,35 @@ void appendUtf8(QByteArray &out, QStringView text)
         d[i] = char(p[i].unicode());
 }
 
-// The folder's encoded path, then name: appended as bytes, since += onto an
-// empty array would share the folder's and copy it again.
+// The folder's encoded path, then name, written into out's own room: += onto
+// an empty array would share the folder's and copy it again.
 void setFolderPath(QByteArray &out, const QByteArray &folder, QStringView name)
 {
-    out.resize(0);
-    out.append(folder.constData(), folder.size());
-    appendUtf8(out, name);
+    const qsizetype base = folder.size();
+    const qsizetype n = name.size();
+    out.resize(base + n);
+    char *d = out.data();
+    std::memcpy(d, folder.constData(), size_t(base));
+    d += base;
+    const QChar *p = name.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i].unicode() >= 0x80) {
+            out.resize(base);
+            appendUtf8(out, name);
+            return;
+        }
+        d[i] = char(p[i].unicode());
+    }
+}
+
+// Appends the NUL-terminated part of path after its folder; returns where it starts.
+int appendName(QByteArray &names, const QByteArray &path, qsizetype folderSize)
+{
+    const qsizetype at = names.size();
+    const qsizetype n = path.size() - folderSize + 1; // with its NUL
+    names.resize(at + n);
+    std::memcpy(names.data() + at, path.constData() + folderSize, size_t(n));
+    return int(at);
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -358,6 +381,7 @@ FileError BatchRun::renameRun(const QList<MoveStep> &steps, int first, int *next
     // Plain renames of files in place, none moved aside, all in the folder of the first.
     m_run.resize(0);
     m_runLines.resize(0);
+    m_runNames.resize(0);
     const int count = int(steps.size());
     for (int i = first; i < count && m_run.size() < UndoJournal::kPendingLines; ++i) {
         const MoveStep &step = steps.at(i);
@@ -382,7 +406,11 @@ FileError BatchRun::renameRun(const QList<MoveStep> &steps, int first, int *next
         setFolderPath(m_move.to, m_folder.encoded(), item.newName);
         const qsizetype before = m_runLines.size();
         UndoJournal::appendEntryLine(m_runLines, m_move.from, m_move.to);
-        m_run.append(RunEntry{step.row, int(m_runLines.size() - before)});
+        // Each name is encoded once: the renames below take these bytes.
+        const qsizetype folderSize = m_folder.encoded().size();
+        const int fromName = appendName(m_runNames, m_move.from, folderSize);
+        const int toName = appendName(m_runNames, m_move.to, folderSize);
+        m_run.append(RunEntry{step.row, int(m_runLines.size() - before), fromName, toName});
     }
     if (m_run.isEmpty())
         return FileError();
@@ -409,9 +437,19 @@ FileError BatchRun::renameRun(const QList<MoveStep> &steps, int first, int *next
             m_reporter.progress(i, count);
         const RunEntry entry = m_run.at(k);
         const RenameItem &item = m_items.at(entry.row);
-        setFolderPath(m_move.from, m_folder.encoded(), item.fileName());
-        setFolderPath(m_move.to, m_folder.encoded(), item.newName);
-        if (renameNoReplace(m_move) != 0) {
+        int renamed = m_sys.renameat2At(m_move.dirFd, m_runNames.constData() + entry.fromName, m_move.dirFd,
+                                        m_runNames.constData() + entry.toName, RENAME_NOREPLACE);
+        if (renamed != 0) {
+            // The full paths, for a file system without the flag and for the usual way.
+            const int error = errno;
+            setFolderPath(m_move.from, m_folder.encoded(), item.fileName());
+            setFolderPath(m_move.to, m_folder.encoded(), item.newName);
+            if (error == EINVAL || error == ENOSYS)
+                renamed = m_ops.renameNoReplace(m_move.from.constData(), m_move.to.constData());
+            else
+                errno = error;
+        }
+        if (renamed != 0) {
             // Its outcome stands: the usual way takes it from here, without a second try.
             const int error = errno;
             FileError failed = m_journal.cancel();

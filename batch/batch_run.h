@@ -159,9 +159,12 @@ private:
     struct RunEntry {
         int row;
         int lineLength;
+        int fromName; // offsets in m_runNames of the old and the new name, each ending in NUL
+        int toName;
     };
-    QList<RunEntry> m_run; // the run renameRun carries out, and its lines
+    QList<RunEntry> m_run; // the run renameRun carries out, its lines, and its names as bytes
     QByteArray m_runLines;
+    QByteArray m_runNames;
     bool m_cancelled = false; // asked to stop: the step in hand ends, no other begins
     unsigned m_respellCount = 0;
     // Rows whose file waits under a temporary name, with that path.

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 
+#include <cstring>
+
 namespace morvane {
 
 namespace {
@@ -27,17 +29,23 @@ FileError logError(int error)
 // are written as they stand.
 void appendField(QByteArray &line, const QByteArray &path)
 {
-    line += '"';
-    if (path.contains('"')) {
+    // Sized once and written in place: this runs for every file of a batch.
+    const qsizetype quotes = std::memchr(path.constData(), '"', size_t(path.size())) ? path.count('"') : 0;
+    const qsizetype at = line.size();
+    line.resize(at + path.size() + quotes + 2);
+    char *d = line.data() + at;
+    *d++ = '"';
+    if (quotes == 0) {
+        std::memcpy(d, path.constData(), size_t(path.size()));
+        d += path.size();
+    } else {
         for (const char c : path) {
             if (c == '"')
-                line += '"';
-            line += c;
+                *d++ = '"';
+            *d++ = c;
         }
-    } else {
-        line += path;
     }
-    line += '"';
+    *d = '"';
 }
 
 } // namespace
