@@ -2,6 +2,7 @@
 
 #include "batch/batch_lock.h"
 #include "batch/batch_run.h"
+#include "batch/companion_rows.h"
 #include "engine/morvane_error.h"
 #include "engine/paths.h"
 
@@ -59,6 +60,31 @@ void touchModifiedNow(SystemCalls &sys, const QString &path, const QDateTime &no
     setModifiedTime(sys, absolutePath(path).toUtf8().constData(), now);
 }
 
+namespace {
+
+// The rows' companion files go through the batch as files of their own, so
+// each is checked, journaled and undone like any other; the rows then take
+// what became of their files.
+void runWithCompanions(RenameItemList &items, const OptionPanel &options, Reporter &reporter,
+                       const BatchEnvironment &world, BatchOutcome &outcome)
+{
+    CompanionRows rows(items);
+    BatchEnvironment env = world;
+    if (world.itemUpdated) {
+        env.itemUpdated = [&](int index) {
+            if (rows.isCompanion(index))
+                return;
+            rows.foldBack(items, rows.rowOf(index));
+            world.itemUpdated(rows.rowOf(index));
+        };
+    }
+    BatchRun(rows.items(), options, reporter, env, outcome, &rows).run();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        rows.foldBack(items, row);
+}
+
+} // namespace
+
 BatchOutcome executeBatch(RenameItemList &items, const OptionPanel &options, Reporter &reporter,
                           const BatchEnvironment &env)
 {
@@ -67,7 +93,10 @@ BatchOutcome executeBatch(RenameItemList &items, const OptionPanel &options, Rep
     try {
         // Held until the log's last sync: a second run waits for none of it.
         const BatchLock lock(world.system(), world.appDataFolder);
-        BatchRun(items, options, reporter, world, outcome).run();
+        if (options.companions && carriesCompanions(items))
+            runWithCompanions(items, options, reporter, world, outcome);
+        else
+            BatchRun(items, options, reporter, world, outcome).run();
     } catch (const MorvaneError &e) {
         outcome.error = e.message(); // the edge: a stop becomes the outcome
     }

@@ -141,8 +141,8 @@ void BatchFileIndex::moved(int index, const QByteArray &from, const QByteArray &
 }
 
 BatchRun::BatchRun(RenameItemList &items, const OptionPanel &options, Reporter &reporter, const BatchEnvironment &env,
-                   BatchOutcome &outcome)
-    : m_items(items), m_options(options), m_reporter(reporter), m_env(env), m_outcome(outcome),
+                   BatchOutcome &outcome, const CompanionRows *groups)
+    : m_items(items), m_groups(groups), m_options(options), m_reporter(reporter), m_env(env), m_outcome(outcome),
       m_mode(options.batchMode), m_destination(destinationFolder(options.destination, QDir::homePath())),
       m_cwd(QDir::currentPath()), m_sys(env.system()), m_ops(m_sys), m_journal(m_sys, env.logPath()), m_folder(m_sys),
       m_batchFiles(m_sys, items, m_cwd)
@@ -170,7 +170,7 @@ void BatchRun::run()
     }
     // Every check that could stop the batch midway runs before the first file
     // moves, and every clash is settled as the preview showed it.
-    const PreviewCheck check = checkPreview(m_items, m_options);
+    const PreviewCheck check = m_groups ? checkPreview(*m_groups, m_options) : checkPreview(m_items, m_options);
     if (check.count(RowStatus::NotBuilt) > 0) {
         m_reporter.warning(batchText::buildPreviewFirst());
         return;

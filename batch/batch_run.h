@@ -2,6 +2,7 @@
 
 #include "batch/batch_environment.h"
 #include "batch/batch_outcome.h"
+#include "batch/companion_rows.h"
 #include "batch/file_error.h"
 #include "batch/file_operations.h"
 #include "batch/move_plan.h"
@@ -89,8 +90,10 @@ private:
 class BatchRun {
 public:
     // env must be resolved; outcome collects what the run does as it goes.
+    // With groups, items are their files: each row's file and its companions,
+    // which are checked, numbered and left together.
     BatchRun(RenameItemList &items, const OptionPanel &options, Reporter &reporter, const BatchEnvironment &env,
-             BatchOutcome &outcome);
+             BatchOutcome &outcome, const CompanionRows *groups = nullptr);
     BatchRun(const BatchRun &) = delete;
     BatchRun &operator=(const BatchRun &) = delete;
 
@@ -143,6 +146,7 @@ private:
     void itemPlaced(int index, QStringView folder, QStringView name);
 
     RenameItemList &m_items;
+    const CompanionRows *m_groups;
     const OptionPanel &m_options;
     Reporter &m_reporter;
     const BatchEnvironment &m_env;

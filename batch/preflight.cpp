@@ -1,6 +1,7 @@
 #include "batch/preflight.h"
 
 #include "batch/batch_texts.h"
+#include "engine/companion_files.h"
 #include "batch/file_operations.h"
 #include "batch/folder_names.h"
 #include "batch/name_table.h"
@@ -297,8 +298,8 @@ namespace {
 // walk small arrays instead of 100,000 scattered strings.
 class PreviewChecker {
 public:
-    PreviewChecker(const RenameItemList &items, const OptionPanel &options)
-        : m_items(items), m_mode(options.batchMode), m_conflict(options.conflict),
+    PreviewChecker(const RenameItemList &items, const OptionPanel &options, const CompanionRows *groups)
+        : m_items(items), m_groups(groups), m_mode(options.batchMode), m_conflict(options.conflict),
           m_destination(trimControl(options.destination)), m_moving(m_mode != BatchMode::CopyToFolder),
           m_count(items.count()), m_rows(size_t(m_count))
     {
@@ -311,6 +312,8 @@ public:
     PreviewCheck run(ExistenceTest existence)
     {
         readRows();
+        if (m_groups)
+            spreadUnusable();
         placeTargets();
         if (m_moving)
             freeMovedSources();
@@ -609,6 +612,8 @@ private:
                 break;
             }
         }
+        if (m_groups && unifyGroups())
+            clashes = true;
         if (!clashes && !staying)
             return; // every row lands where the check placed it
         // A row whose file stays (left out, skipped) keeps its name taken: a
@@ -630,9 +635,117 @@ private:
                 clash(i, false);
                 changed = clashes = true;
             }
+            if (m_groups && unifyGroups())
+                changed = clashes = true;
             if (clashes && numberRows())
                 changed = true;
         }
+    }
+
+    // A file and its companions go or stay together: the first name of the
+    // group that cannot be used leaves them all.
+    void spreadUnusable()
+    {
+        for (int row = 0; row < m_groups->rowCount(); ++row) {
+            const int first = m_groups->fileOf(row);
+            const int end = m_groups->end(row);
+            for (int i = first; end - first > 1 && i < end; ++i) {
+                if (!isUnusable(m_rowChecks[i].status))
+                    continue;
+                const RowCheck bad = m_rowChecks[i];
+                for (int k = first; k < end; ++k) {
+                    m_rowChecks[k].status = bad.status;
+                    m_rowChecks[k].missing = bad.missing;
+                }
+                break;
+            }
+        }
+    }
+
+    // The strongest answer to a clash in a group is the group's: left out,
+    // else skipped, else numbered (all by one number); else each lands (or
+    // overwrites). True when a row's action changed.
+    bool unifyGroups()
+    {
+        auto rank = [](RowAction action) {
+            switch (action) {
+            case RowAction::LeftOut:
+                return 3;
+            case RowAction::Skipped:
+                return 2;
+            case RowAction::Numbered:
+                return 1;
+            default:
+                return 0;
+            }
+        };
+        bool changed = false;
+        for (int row = 0; row < m_groups->rowCount(); ++row) {
+            const int first = m_groups->fileOf(row);
+            const int end = m_groups->end(row);
+            if (end - first < 2)
+                continue;
+            int strongest = first;
+            for (int i = first + 1; i < end; ++i)
+                if (rank(m_rowChecks[i].action) > rank(m_rowChecks[strongest].action))
+                    strongest = i;
+            const RowCheck top = m_rowChecks[strongest];
+            if (rank(top.action) == 0)
+                continue;
+            for (int i = first; i < end; ++i) {
+                RowCheck &member = m_rowChecks[i];
+                if (rank(member.action) == rank(top.action))
+                    continue;
+                member.action = top.action;
+                if (top.action == RowAction::LeftOut) {
+                    member.status = top.status;
+                    member.missing = top.missing;
+                }
+                m_check.numbered.remove(i);
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
+    // One number for a row's file and its companions, the first n at which
+    // every one of their names is free. True when a name came out too long
+    // (the group is left out).
+    bool numberGroup(int groupRow)
+    {
+        const int first = m_groups->fileOf(groupRow);
+        const int end = m_groups->end(groupRow);
+        const RenameItem &item = m_items.at(first);
+        const TargetFolder &folder = *folderOf(m_rows[size_t(first)]);
+        QSet<QString> &taken = takenNames(folder);
+        const qsizetype dot = item.newName.lastIndexOf(u'.');
+        const QStringView base = dot >= 0 ? QStringView(item.newName).first(dot) : QStringView(item.newName);
+        const QStringView ext = dot >= 0 ? QStringView(item.newName).sliced(dot) : QStringView();
+        QStringList names(end - first);
+        for (qint64 n = 1;; ++n) {
+            names[0] = base.toString() + QStringLiteral(" (") + QString::number(n) + u')';
+            names[0] += ext;
+            for (int i = first + 1; i < end; ++i)
+                names[i - first] = m_groups->nameFor(i, names[0]);
+            if (std::none_of(names.cbegin(), names.cend(), [&](const QString &name) {
+                    return taken.contains(nameKey(folder, name)) || entryAt(folder, name);
+                }))
+                break;
+        }
+        bool tooLong = false;
+        for (int i = first; i < end; ++i) {
+            const QString &name = names[i - first];
+            taken.insert(nameKey(folder, name));
+            m_check.numbered.insert(i, name);
+            tooLong = tooLong || isTooLong(NameTable::utf8SizeOf(name), folder.encoded.size(), folder.limits);
+        }
+        if (!tooLong)
+            return false;
+        for (int i = first; i < end; ++i) {
+            m_rowChecks[i].status = RowStatus::TooLong;
+            m_rowChecks[i].action = RowAction::LeftOut;
+        }
+        return true;
     }
 
     bool staysPut(int row) const
@@ -726,6 +839,10 @@ private:
             RowCheck &row = m_rowChecks[i];
             if (row.action != RowAction::Numbered || m_check.numbered.contains(i))
                 continue;
+            if (m_groups && m_groups->groupSize(i) > 1) {
+                leftOut = numberGroup(m_groups->rowOf(i)) || leftOut;
+                continue;
+            }
             const RenameItem &item = m_items.at(i);
             const TargetFolder &folder = *folderOf(m_rows[size_t(i)]);
             QSet<QString> &taken = takenNames(folder);
@@ -751,6 +868,7 @@ private:
     }
 
     const RenameItemList &m_items;
+    const CompanionRows *m_groups; // null: every row is a file alone
     const BatchMode m_mode;
     const ConflictMode m_conflict;
     const QString m_destination;
@@ -770,9 +888,57 @@ private:
 
 } // namespace
 
+namespace {
+
+// The check of a row's files as one row of the list: the row's own, or when
+// that is fine the first problem of a companion, which the row must answer for.
+PreviewCheck foldCompanions(const CompanionRows &rows, const PreviewCheck &files)
+{
+    PreviewCheck check;
+    const int count = rows.rowCount();
+    check.rows.resize(count);
+    auto rowOfOther = [&rows](int other) { return other >= 0 ? rows.rowOf(other) : -1; };
+    for (int row = 0; row < count; ++row) {
+        const int first = rows.fileOf(row);
+        RowCheck folded = files.rows.at(first);
+        folded.otherRow = rowOfOther(folded.otherRow);
+        for (int i = first + 1; !isProblem(folded.status) && i < rows.end(row); ++i) {
+            const RowCheck &companion = files.rows.at(i);
+            if (isProblem(companion.status)) {
+                folded.status = companion.status;
+                folded.missing = companion.missing;
+                folded.otherRow = rowOfOther(companion.otherRow);
+            }
+        }
+        // A companion that replaces the file at its new name makes its row one that overwrites.
+        for (int i = first + 1; folded.action == RowAction::Lands && i < rows.end(row); ++i)
+            if (files.rows.at(i).action == RowAction::Overwrites)
+                folded.action = RowAction::Overwrites;
+        if (folded.otherRow == row)
+            folded.otherRow = -1;
+        folded.companions = quint8(std::min(rows.end(row) - first - 1, 255));
+        check.rows[row] = folded;
+        if (const auto numbered = files.numbered.constFind(first); numbered != files.numbered.cend())
+            check.numbered.insert(row, *numbered);
+    }
+    countRows(check);
+    return check;
+}
+
+} // namespace
+
 PreviewCheck checkPreview(const RenameItemList &items, const OptionPanel &options, ExistenceTest existence)
 {
-    return PreviewChecker(items, options).run(existence);
+    if (options.companions && carriesCompanions(items)) {
+        const CompanionRows rows(items);
+        return foldCompanions(rows, PreviewChecker(rows.items(), options, &rows).run(existence));
+    }
+    return PreviewChecker(items, options, nullptr).run(existence);
+}
+
+PreviewCheck checkPreview(const CompanionRows &rows, const OptionPanel &options)
+{
+    return PreviewChecker(rows.items(), options, &rows).run(ExistenceTest::Yes);
 }
 
 namespace {
@@ -809,7 +975,33 @@ QString statusText(const RowCheck &check, const RenameItemList *items)
 
 } // namespace
 
+namespace {
+
+// "+ 2 companion files"; English has no catalogue, so its plural is chosen here.
+QString companionCountText(int n)
+{
+    QString text = QCoreApplication::translate("Batch", "+ %n companion file(s)", nullptr, n);
+    return text.replace(QStringLiteral("file(s)"), n == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+}
+
+QString rowActionText(const PreviewCheck &check, int row, const RenameItemList *items);
+
+} // namespace
+
 QString rowStatusText(const PreviewCheck &check, int row, const RenameItemList *items)
+{
+    const RowCheck &rowCheck = check.rows.at(row);
+    const QString text = rowActionText(check, row, items);
+    const bool moves = (rowCheck.action == RowAction::Lands && rowCheck.status != RowStatus::Unchanged)
+        || rowCheck.action == RowAction::Numbered || rowCheck.action == RowAction::Overwrites;
+    if (rowCheck.companions == 0 || !moves)
+        return text;
+    return text + u' ' + companionCountText(rowCheck.companions);
+}
+
+namespace {
+
+QString rowActionText(const PreviewCheck &check, int row, const RenameItemList *items)
 {
     const RowCheck &rowCheck = check.rows.at(row);
     const QString status = statusText(rowCheck, items);
@@ -836,6 +1028,8 @@ QString rowStatusText(const PreviewCheck &check, int row, const RenameItemList *
     }
     return status;
 }
+
+} // namespace
 
 namespace {
 
@@ -887,6 +1081,22 @@ QString finalName(const RenameItemList &items, const PreviewCheck &check, int ro
     default:
         return item.newName;
     }
+}
+
+QList<QPair<QString, QString>> companionFinalNames(const RenameItemList &items, const PreviewCheck &check, int row)
+{
+    QList<QPair<QString, QString>> names;
+    const RenameItem &item = items.at(row);
+    if (row >= check.rows.size() || check.rows.at(row).companions == 0)
+        return names;
+    const QString mainName = finalName(items, check, row);
+    const RowAction action = check.rows.at(row).action;
+    const bool stays = action == RowAction::Skipped || action == RowAction::LeftOut;
+    for (const QStringView suffix : companionSuffixes(item)) {
+        const QString name = companionFileName(item, suffix);
+        names.append({item.folder() + name, stays ? name : companionNewName(item, suffix, mainName)});
+    }
+    return names;
 }
 
 QString batchStartRefusal(const RenameItemList &items, const OptionPanel &options)

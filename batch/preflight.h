@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/companion_rows.h"
 #include "engine/option_panel.h"
 #include "engine/rename_item_list.h"
 
@@ -51,8 +52,9 @@ inline bool isUnusable(RowStatus status)
 struct RowCheck {
     RowStatus status = RowStatus::NotBuilt;
     RowAction action = RowAction::LeftOut;
-    quint8 missing = 0; // NoValue: the item's nameFault, the keyword without a value
-    int otherRow = -1;  // Duplicate: the first other row with the same target
+    quint8 missing = 0;    // NoValue: the item's nameFault, the keyword without a value
+    quint8 companions = 0; // companion files that follow the row's file (at most 255 counted)
+    int otherRow = -1;     // Duplicate: the first other row with the same target
 };
 
 struct PreviewCheck {
@@ -81,8 +83,13 @@ struct PreviewCheck {
 //   PreviewCheck check = checkPreview(items, options);
 //   check.count(RowStatus::Duplicate);   // rows built to a name another row gets too
 enum class ExistenceTest { Yes, No };
+// Rows that carry companion files (options.companions) are checked with them:
+// a companion whose new name is taken, or too long, is its row's problem, and
+// a row and its companions land, get one number, or stay, together.
 PreviewCheck checkPreview(const RenameItemList &items, const OptionPanel &options,
                           ExistenceTest existence = ExistenceTest::Yes);
+// The same for the files of such rows, each companion a row of the check.
+PreviewCheck checkPreview(const CompanionRows &rows, const OptionPanel &options);
 
 // The folder every target of the item lands in (absolute, no trailing "/" except for the root).
 QString targetFolder(const RenameItem &item, BatchMode mode, const QString &destination);
@@ -97,6 +104,8 @@ QString rowStatusCountText(const PreviewCheck &check);
 // The name the batch will give the row's file: the numbered one where it
 // numbers, the present one where it leaves the file.
 QString finalName(const RenameItemList &items, const PreviewCheck &check, int row);
+// The same for each companion the row carries: (its present path, the name the batch gives it).
+QList<QPair<QString, QString>> companionFinalNames(const RenameItemList &items, const PreviewCheck &check, int row);
 
 // Why a batch with these options cannot start at all, before any question is
 // asked: folders to copy or move, no destination, a relative one. Empty when it can.

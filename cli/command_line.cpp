@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/command_line_run.h"
+#include "engine/companion_files.h"
 #include "engine/file_collection.h"
 #include "engine/file_system_names.h"
 #include "engine/item_order.h"
@@ -162,6 +163,7 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
 {
     QStringList skipped, unreadable, notFiles;
     int repeats = 0;
+    const int firstAdded = context.items.count();
     FolderListing listing(context.options.includeSubfolders);
     listing.includeHidden = context.options.includeHidden;
     listing.mask = mask;
@@ -184,6 +186,9 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
                 notFiles.append(absolute); // a broken link, a FIFO, a device
         }
     }
+    // Sidecars beside the files follow them rather than being renamed on their own.
+    if (context.options.companions && !context.folderItems)
+        attachCompanions(context.items, firstAdded);
     // One folder given under two spellings (a link, a bind mount) adds its files once.
     if (repeats > 0 && notice)
         notice(QCoreApplication::translate("CommandLine", "%n file(s) already in the list were not added again.",

@@ -144,8 +144,11 @@ int runConsole(int argc, char *argv[], const std::function<void()> &prepare)
     hooks.usageFault = usageFault;
     hooks.notice = [&](const QString &text) { reporter.notice(text); };
     hooks.dryRunPreview = [&](const RenameItemList &list, const PreviewCheck &check) {
-        for (int i = 0; i < list.count(); ++i)
+        for (int i = 0; i < list.count(); ++i) {
             out.write(dryRunLine(list.at(i).originalPath(), finalName(list, check, i)) + QLatin1Char('\n'));
+            for (const auto &[path, name] : companionFinalNames(list, check, i))
+                out.write(dryRunLine(path, name) + QLatin1Char('\n'));
+        }
     };
 
     hooks.previewProblem = [&](const QString &line, bool dryRun) {

@@ -84,6 +84,8 @@ std::span<const OptionField> optionFields()
         choice<TakenFallback, &OptionPanel::takenFallback, 3, TakenFallback::None>(
             "takenFallback", {L("none"), L("modified"), L("created")}),
         text("timeShift", &OptionPanel::timeShift),
+        // On unless a preset says otherwise: presets from before companions followed read the same.
+        check("companions", &OptionPanel::companions, true),
     };
     return fields;
 }

@@ -63,7 +63,8 @@ struct OptionPanel {
     bool windowsSafe = false; // replace : ? * < > | " \ on every file system
     // photos and videos
     TakenFallback takenFallback = TakenFallback::None;
-    QString timeShift; // added to every {taken}, "[+|-][D ]HH:MM[:SS]" (timeShiftSeconds)
+    QString timeShift;      // added to every {taken}, "[+|-][D ]HH:MM[:SS]" (timeShiftSeconds)
+    bool companions = true; // sidecars (.xmp, .AAE ...) follow their file (companion_files.h)
 
     bool operator==(const OptionPanel &) const = default;
 };

@@ -446,6 +446,17 @@ The full list of failures: %5</source>
         <source>Ready (%1 has the same new name)</source>
         <translation>جاهز (لـ %1 الاسم الجديد نفسه)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n ملف مرافق</numerusform>
+            <numerusform>+ %n ملف مرافق</numerusform>
+            <numerusform>+ %n ملفان مرافقان</numerusform>
+            <numerusform>+ %n ملفات مرافقة</numerusform>
+            <numerusform>+ %n ملفًا مرافقًا</numerusform>
+            <numerusform>+ %n ملف مرافق</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1906,6 +1917,14 @@ New: %2</source>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>إ&amp;زاحة تاريخ الالتقاط بمقدار:</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>إعادة تسمية الملفات الم&amp;رافقة مع ملفها</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>الملفات المرافقة بجانب ملف وتحمل اسمه (.xmp و.aae و.thm و.pp3 و.dop و.on1 و.lrv وIMG_0001.JPG.xmp) تأخذ اسمه الجديد وتذهب حيث يذهب</translation>
     </message>
 </context>
 <context>

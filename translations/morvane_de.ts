@@ -362,6 +362,13 @@ Die vollständige Liste der Fehler: %5</translation>
         <source>Ready (%1 has the same new name)</source>
         <translation>Bereit (%1 hat denselben neuen Namen)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n Begleitdatei</numerusform>
+            <numerusform>+ %n Begleitdateien</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1802,6 +1809,14 @@ Neu: %2</translation>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>Aufnahmedatum verschieben &amp;um:</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>Be&amp;gleitdateien mit ihrer Datei umbenennen</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>Begleitdateien neben einer Datei mit ihrem Namen (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) erhalten ihren neuen Namen und gehen mit ihr</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,13 @@ La lista completa de fallos: %5</translation>
         <source>Ready (%1 has the same new name)</source>
         <translation>Listo (%1 tiene el mismo nombre nuevo)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n archivo complementario</numerusform>
+            <numerusform>+ %n archivos complementarios</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1797,6 +1804,14 @@ Nuevo: %2</translation>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>Despla&amp;zar la fecha de toma en:</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>Renombrar los archivos co&amp;mplementarios con su archivo</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>Los archivos complementarios junto a un archivo y con su nombre (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) reciben su nuevo nombre y van adonde va</translation>
     </message>
 </context>
 <context>

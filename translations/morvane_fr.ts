@@ -362,6 +362,13 @@ La liste complète des échecs : %5</translation>
         <source>Ready (%1 has the same new name)</source>
         <translation>Prêt (%1 a le même nouveau nom)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n fichier compagnon</numerusform>
+            <numerusform>+ %n fichiers compagnons</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1802,6 +1809,14 @@ Nouveau : %2</translation>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>Décaler la date de &amp;prise de vue de :</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>Renommer les &amp;fichiers compagnons avec leur fichier</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>Les fichiers compagnons placés à côté d&apos;un fichier et portant son nom (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) prennent son nouveau nom et le suivent</translation>
     </message>
 </context>
 <context>

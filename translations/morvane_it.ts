@@ -362,6 +362,13 @@ L&apos;elenco completo degli errori: %5</translation>
         <source>Ready (%1 has the same new name)</source>
         <translation>Pronto (%1 ha lo stesso nuovo nome)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n file associato</numerusform>
+            <numerusform>+ %n file associati</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1797,6 +1804,14 @@ Nuovo: %2</translation>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>S&amp;posta la data di scatto di:</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>Rinominare i &amp;file associati con il loro file</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>I file associati accanto a un file e con il suo nome (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) prendono il suo nuovo nome e lo seguono</translation>
     </message>
 </context>
 <context>

@@ -341,6 +341,12 @@ The full list of failures: %5</source>
         <source>Ready (%1 has the same new name)</source>
         <translation>準備完了 (%1 と同じ新しい名前)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ 関連ファイル %n 個</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1768,6 +1774,14 @@ New: %2</source>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>撮影日時をずらす(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>関連ファイルも一緒に名前を変更(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>ファイルと同じ名前で隣にある関連ファイル (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) も新しい名前になり、同じ場所へ移ります</translation>
     </message>
 </context>
 <context>

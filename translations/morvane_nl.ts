@@ -362,6 +362,13 @@ De volledige lijst van fouten: %5</translation>
         <source>Ready (%1 has the same new name)</source>
         <translation>Gereed (%1 heeft dezelfde nieuwe naam)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n begeleidend bestand</numerusform>
+            <numerusform>+ %n begeleidende bestanden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1799,6 +1806,14 @@ Nieuw: %2</translation>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>Opnamedatum ver&amp;schuiven met:</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>Be&amp;geleidende bestanden met hun bestand hernoemen</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>Begeleidende bestanden naast een bestand met zijn naam (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) krijgen zijn nieuwe naam en gaan mee waar het heen gaat</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,14 @@ Pełna lista błędów: %5</translation>
         <source>Ready (%1 has the same new name)</source>
         <translation>Gotowe (%1 ma tę samą nową nazwę)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n plik towarzyszący</numerusform>
+            <numerusform>+ %n pliki towarzyszące</numerusform>
+            <numerusform>+ %n plików towarzyszących</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1826,6 +1834,14 @@ Nowa: %2</translation>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>Prze&amp;suń datę wykonania o:</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>Zmień &amp;nazwę plików towarzyszących razem z plikiem</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>Pliki towarzyszące obok pliku, noszące jego nazwę (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp), dostają jego nową nazwę i idą tam, gdzie on</translation>
     </message>
 </context>
 <context>

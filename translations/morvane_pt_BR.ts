@@ -362,6 +362,13 @@ A lista completa de falhas: %5</translation>
         <source>Ready (%1 has the same new name)</source>
         <translation>Pronto (%1 tem o mesmo novo nome)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n arquivo complementar</numerusform>
+            <numerusform>+ %n arquivos complementares</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1797,6 +1804,14 @@ Novo: %2</translation>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>Deslo&amp;car a data da foto em:</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>Renomear os arquivos co&amp;mplementares com o arquivo</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>Os arquivos complementares ao lado de um arquivo e com o nome dele (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) recebem o novo nome dele e vão para onde ele for</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,14 @@ The full list of failures: %5</source>
         <source>Ready (%1 has the same new name)</source>
         <translation>Готово (у %1 то же новое имя)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n сопутствующий файл</numerusform>
+            <numerusform>+ %n сопутствующих файла</numerusform>
+            <numerusform>+ %n сопутствующих файлов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1826,6 +1834,14 @@ New: %2</source>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>Сд&amp;виг даты съёмки на:</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>Переименовывать сопутствующие &amp;файлы</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>Сопутствующие файлы рядом с файлом, носящие его имя (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp), получают его новое имя и следуют за ним</translation>
     </message>
 </context>
 <context>

@@ -341,6 +341,12 @@ The full list of failures: %5</source>
         <source>Ready (%1 has the same new name)</source>
         <translation>就绪(%1 的新名称相同)</translation>
     </message>
+    <message numerus="yes">
+        <source>+ %n companion file(s)</source>
+        <translation>
+            <numerusform>+ %n 个附属文件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1761,6 +1767,14 @@ New: %2</source>
     <message>
         <source>Shift date taken &amp;by:</source>
         <translation>拍摄日期偏移(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Rename com&amp;panion files with their file</source>
+        <translation>随文件一起重命名附属文件(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
+        <translation>文件旁边同名的附属文件（.xmp、.aae、.thm、.pp3、.dop、.on1、.lrv、IMG_0001.JPG.xmp）随之获得新名称并一同移动</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/file_adder.h"
 
+#include "engine/companion_files.h"
 #include "engine/file_collection.h"
 #include "engine/rename_item_list.h"
 #include "engine/reporter.h"
@@ -29,16 +30,27 @@ QStringList droppedPaths(const QMimeData *mime)
     return paths;
 }
 
-// The rows follow the items appended, also when an error ends the adding midway.
+// The rows follow the items appended, also when an error ends the adding
+// midway; sidecars of the files added first join their file (not yet rows).
 class RowsFollow {
 public:
-    explicit RowsFollow(FileListModel &model) : m_model(model) {}
-    ~RowsFollow() { m_model.itemsAppended(); }
+    RowsFollow(FileListModel &model, RenameItemList &items, bool companions)
+        : m_model(model), m_items(items), m_companions(companions)
+    {
+    }
+    ~RowsFollow()
+    {
+        if (m_companions)
+            attachCompanions(m_items, m_model.rowCount(QModelIndex()));
+        m_model.itemsAppended();
+    }
     RowsFollow(const RowsFollow &) = delete;
     RowsFollow &operator=(const RowsFollow &) = delete;
 
 private:
     FileListModel &m_model;
+    RenameItemList &m_items;
+    bool m_companions;
 };
 
 } // namespace
@@ -58,7 +70,7 @@ std::optional<AddedFiles> FileAdder::addChosenFiles()
     if (paths.isEmpty())
         return std::nullopt;
     AddedFiles added;
-    const RowsFollow follow(m_model);
+    const RowsFollow follow(m_model, m_items, m_companions && m_companions());
     for (const QString &path : paths) {
         if (!isExactLocalPath(path))
             added.skipped.append(path);
@@ -85,7 +97,7 @@ AddedFiles FileAdder::addFolder(const QString &path, const FolderListing &listin
 AddedFiles FileAdder::addDropped(const QStringList &paths, const FolderListing &listing)
 {
     AddedFiles added;
-    const RowsFollow follow(m_model);
+    const RowsFollow follow(m_model, m_items, m_companions && m_companions());
     for (const QString &path : paths) {
         if (!isExactLocalPath(path)) {
             added.skipped.append(path);
@@ -105,7 +117,7 @@ void FileAdder::listFolder(const QString &path, const FolderListing &listing, Ad
     FolderListing withReport = listing;
     withReport.unreadable = &added.unreadable;
     withReport.repeats = &added.repeats;
-    const RowsFollow follow(m_model);
+    const RowsFollow follow(m_model, m_items, m_companions && m_companions());
     if (morvane::addFolder(m_items, path, withReport, &added.skipped) >= 0)
         added.folderListed = true;
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -47,6 +48,9 @@ public:
     // first ten of each listed; nothing when all was taken.
     void report(const AddedFiles &added);
 
+    // Whether sidecars follow their file (asked at each addition); unset: they do not.
+    void setCompanions(std::function<bool()> wanted) { m_companions = std::move(wanted); }
+
     // Lets local files and folders be dropped on the window; filesDropped()
     // then gives their paths in the drop's order.
     void acceptDropsOn(QWidget *window);
@@ -67,6 +71,7 @@ private:
     Dialogs &m_dialogs;
     Reporter &m_reporter;
     QWidget *m_window;
+    std::function<bool()> m_companions;
 };
 
 } // namespace morvane

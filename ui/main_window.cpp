@@ -80,6 +80,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget *parent)
     setStatusBar(m_statusBar);
     m_homePageLink = new HomePageLink(this);
     m_fileAdder = new FileAdder(m_items, *m_fileModel, *m_dialogs, *this, this);
+    m_fileAdder->setCompanions([this] { return m_options.companions; });
     m_ruleFiles = new RuleFiles(*m_dialogs, this);
     m_previewStatus = std::make_unique<PreviewStatus>(m_items, m_options, *m_fileList, *m_statusBar);
     m_batchCheck = std::make_unique<PreviewCheck>();

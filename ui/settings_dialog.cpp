@@ -181,6 +181,12 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
     photosGrid->addWidget(takenFallbackCombo, 1, 0, 1, 2);
     photosGrid->addWidget(buddyLabel(tr("Shift date taken &by:"), timeShiftEdit, photos), 2, 0);
     photosGrid->addWidget(timeShiftEdit, 2, 1);
+    auto *companionsCheck = new QCheckBox(tr("Rename com&panion files with their file"), photos);
+    companionsCheck->setObjectName(QStringLiteral("chkCompanions"));
+    companionsCheck->setToolTip(tr("Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, "
+                                   "IMG_0001.JPG.xmp) get its new name and go where it goes"));
+    companionsCheck->setAccessibleDescription(companionsCheck->toolTip());
+    photosGrid->addWidget(companionsCheck, 3, 0, 1, 3);
     photosGrid->setColumnStretch(2, 1);
     layout->addWidget(photos);
     layout->addSpacing(14);
@@ -258,7 +264,8 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
                     {windowsSafeCheck, "windowsSafe"},
                     {normalFormCombo, "normalize"},
                     {takenFallbackCombo, "takenFallback"},
-                    {timeShiftEdit, "timeShift"}});
+                    {timeShiftEdit, "timeShift"},
+                    {companionsCheck, "companions"}});
     showOptions();
     fitSize();
 }

@@ -91,6 +91,31 @@ private slots:
         QVERIFY(!QFile::exists(UndoLog()));
     }
 
+    // Sidecars follow their file: the dry run lists each one that moves, the
+    // run gives those names, and undo puts every file back. Turned off, the
+    // files of a mask's photos go alone.
+    void companionsFollowTheirFile()
+    {
+        const QStringList files{"IMG_0001.JPG", "IMG_0001.JPG.xmp", "IMG_0001.xmp", "notes.txt"};
+        const QString dir = fresh(QStringLiteral("companions"), files);
+        const QStringList run{"/cli", "/quiet", "/pattern=p{counter}", dir};
+        const Result dry = Morvane(QStringList{"/dryrun"} + run);
+        QCOMPARE(dry.exitCode, 0);
+        QCOMPARE(dry.out,
+                 (dir + "/IMG_0001.JPG\tp001.JPG\n" + dir + "/IMG_0001.JPG.xmp\tp001.JPG.xmp\n" + dir
+                  + "/IMG_0001.xmp\tp001.xmp\n" + dir + "/notes.txt\tp002.txt\n")
+                     .toUtf8());
+        QCOMPARE(Morvane(run).exitCode, 0);
+        QCOMPARE(names(dir), (QStringList{"p001.JPG", "p001.JPG.xmp", "p001.xmp", "p002.txt"}));
+        QCOMPARE(Morvane({"/cli", "/quiet", "/undo"}).exitCode, 0);
+        QCOMPARE(names(dir), files);
+
+        const QStringList alone{"/cli", "/quiet", "--companions=false", "/mask=*.jpg", "/pattern=p{counter}", dir};
+        QCOMPARE(Morvane(QStringList{"/dryrun"} + alone).out, (dir + "/IMG_0001.JPG\tp001.JPG\n").toUtf8());
+        QCOMPARE(Morvane(alone).exitCode, 0);
+        QCOMPARE(names(dir), (QStringList{"IMG_0001.JPG.xmp", "IMG_0001.xmp", "notes.txt", "p001.JPG"}));
+    }
+
     // Problems go to stderr, one line each; the listing and the exit status stay.
     void dryRunReportsProblems()
     {

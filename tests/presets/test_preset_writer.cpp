@@ -58,9 +58,9 @@ private slots:
     {
         const QByteArray bytes = presetBytes(OptionPanel());
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF{\r\n"));
-        QVERIFY(bytes.endsWith("\"timeShift\":\"\"\r\n}\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 34);
-        QCOMPARE(bytes.count('\n'), 34);
+        QVERIFY(bytes.endsWith("\"companions\":true\r\n}\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 35);
+        QCOMPARE(bytes.count('\n'), 35);
     }
 
     void valueLines_data()
