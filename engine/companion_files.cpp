@@ -118,7 +118,7 @@ QString companionsAfter(const RenameItem &item, const QStringList &companionName
     return suffixes.join(kSeparator);
 }
 
-int attachCompanions(RenameItemList &items, int from)
+int attachCompanions(RenameItemList &items, int from, QList<int> *removed)
 {
     const int count = items.count();
     // The folders of the rows added, each with the rows of the whole list in it.
@@ -184,8 +184,29 @@ int attachCompanions(RenameItemList &items, int from)
                 items.setCompanions(i, joined);
         }
     }
-    items.removeIndexes(drop);
+    if (removed)
+        *removed = drop;
+    else
+        items.removeIndexes(drop);
     return int(drop.size());
+}
+
+int detachCompanions(RenameItemList &items)
+{
+    const int before = items.count();
+    for (int i = 0; i < before; ++i) {
+        const RenameItem &item = items.at(i);
+        if (item.companions.isEmpty())
+            continue;
+        QStringList paths;
+        for (const QStringView suffix : companionSuffixes(item))
+            paths.append(item.folder() + companionFileName(item, suffix));
+        items.setCompanions(i, QString());
+        for (const QString &path : std::as_const(paths))
+            if (!items.itemExists(path))
+                items.addFileItem(path);
+    }
+    return items.count() - before;
 }
 
 } // namespace morvane

@@ -36,7 +36,12 @@ QString companionsAfter(const RenameItem &item, const QStringList &companionName
 // Gives the files of the list from row `from` on (and the rows of their
 // folders) the sidecars found beside them on disk. A sidecar that is a row
 // from `from` on stops being a row; one that was a row before stays one, and
-// so does a sidecar whose file is not in the list. Returns the rows removed.
-int attachCompanions(RenameItemList &items, int from = 0);
+// so does a sidecar whose file is not in the list. Returns the rows removed;
+// with removed given, they are listed there and left for the caller to remove.
+int attachCompanions(RenameItemList &items, int from = 0, QList<int> *removed = nullptr);
+
+// The companions the rows carry become rows of their own again, appended
+// (those still on disk). Returns the rows appended.
+int detachCompanions(RenameItemList &items);
 
 } // namespace morvane

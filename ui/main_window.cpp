@@ -6,6 +6,7 @@
 #include "batch/undo.h"
 #include "batch/undo_history.h"
 #include "cli/command_line.h"
+#include "engine/companion_files.h"
 #include "engine/morvane_error.h"
 #include "engine/preview.h"
 #include "ui/app_texts.h"
@@ -142,6 +143,8 @@ void MainWindow::connectHandlers()
     connect(m_fileList, &FileListView::moveRequested, this,
             [this](int step) { guarded([&] { m_fileList->moveSelected(step); }); });
     m_settingsDialog->mirrorRenameFolders(m_actions.renameFolders);
+    connect(m_settingsDialog, &SettingsDialog::companionsToggled, this,
+            [this](bool on) { guarded([&] { followCompanions(on); }); });
 }
 
 // ---------------------------------------------------------------- live preview
@@ -348,6 +351,23 @@ void MainWindow::clearList()
 {
     m_fileModel->clear();
     m_fileList->clearSortIndicator();
+    updateStatusCount();
+}
+
+// The list follows the switch at once: its sidecars join their files, or
+// become rows of their own again.
+void MainWindow::followCompanions(bool on)
+{
+    if (m_job || m_items.isEmpty())
+        return;
+    if (on) {
+        QList<int> rows;
+        attachCompanions(m_items, 0, &rows);
+        m_fileModel->removeRows(rows);
+    } else if (detachCompanions(m_items) > 0) {
+        m_fileModel->itemsAppended();
+    }
+    m_fileModel->rowsChanged(0, m_items.count() - 1);
     updateStatusCount();
 }
 

@@ -107,6 +107,7 @@ private:
     void chooseFolderToAdd();
     void removeSelected();
     void clearList();
+    void followCompanions(bool on);
     void previewNames();
     void renameFiles();
     void undoLastRename();

@@ -187,6 +187,7 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
                                    "IMG_0001.JPG.xmp) get its new name and go where it goes"));
     companionsCheck->setAccessibleDescription(companionsCheck->toolTip());
     photosGrid->addWidget(companionsCheck, 3, 0, 1, 3);
+    connect(companionsCheck, &QCheckBox::toggled, this, &SettingsDialog::companionsToggled);
     photosGrid->setColumnStretch(2, 1);
     layout->addWidget(photos);
     layout->addSpacing(14);

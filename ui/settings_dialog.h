@@ -32,6 +32,10 @@ public:
     // Keeps the check box and the tool bar's switch showing the same state.
     void mirrorRenameFolders(QAction *renameFolders);
 
+signals:
+    // "Rename companion files with their file" was switched by the user.
+    void companionsToggled(bool on);
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -87,6 +87,22 @@ private slots:
         QCOMPARE(rowsOf(w.items), (QStringList{"IMG_1.xmp", "IMG_1.JPG[.aae]", "IMG_2.JPG[.xmp]"}));
     }
 
+    // The window's switch: off, the sidecars become rows again; on, they
+    // join their file once more, the rows to remove left to the caller.
+    void switchedOffAndOnAgain()
+    {
+        World w;
+        addPhoto(w);
+        QCOMPARE(detachCompanions(w.items), 3);
+        const QStringList rows{"b.txt", "IMG_0001.JPG", "IMG_0001.AAE", "IMG_0001.JPG.xmp", "IMG_0001.xmp"};
+        QCOMPARE(rowsOf(w.items), rows);
+        QList<int> removed;
+        QCOMPARE(attachCompanions(w.items, 0, &removed), 3);
+        QCOMPARE(removed, (QList<int>{2, 3, 4}));
+        QCOMPARE(w.items.count(), 5);
+        QCOMPARE(w.items.at(1).companions, ".AAE/.JPG.xmp/.xmp");
+    }
+
     // Renamed, copied or moved with their file, journaled with it, and undone with it.
     void followTheirFile_data()
     {

@@ -26,6 +26,7 @@ private slots:
     void startState();
     void folderColumnFollowsClientWidth_data();
     void folderColumnFollowsClientWidth();
+    void sidecarsFollowTheSwitch();
     void homepageLinkSitsOnStatusBar();
     void batchModeEnablesDestination();
     void newExtensionFollowsItsCheckBox();
@@ -81,6 +82,25 @@ void TestMainWindow::startState()
     QVERIFY(!settings->findChild<QCheckBox *>("cbRegex")->isChecked());
     QVERIFY(!settings->findChild<QCheckBox *>("chkTouchModifiedNow")->isChecked());
     QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+// A photo's sidecar is no row of its own; the settings' switch makes it one
+// again at once, and back.
+void TestMainWindow::sidecarsFollowTheSwitch()
+{
+    QTemporaryDir folder;
+    for (const char *name : {"IMG_1.JPG", "IMG_1.xmp"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    WindowFixture f({folder.path()});
+    QCOMPARE(f.column(0), QStringList{"IMG_1.JPG"});
+    auto *check = f.window->settingsDialog()->findChild<QCheckBox *>("chkCompanions");
+    QVERIFY(check->isChecked());
+    check->click();
+    QCOMPARE(f.column(0), (QStringList{"IMG_1.JPG", "IMG_1.xmp"}));
+    check->click();
+    QCOMPARE(f.column(0), QStringList{"IMG_1.JPG"});
 }
 
 void TestMainWindow::folderColumnFollowsClientWidth_data()
