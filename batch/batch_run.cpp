@@ -176,7 +176,7 @@ void BatchRun::run()
         return;
     }
     if (check.count(RowAction::LeftOut) > 0 && m_env.onError == OnError::Stop && !m_env.leaveUnusableRows) {
-        stop(FileError(unusableRowsText(m_items, check, true)));
+        stop(FileError(unusableRowsText(m_items, check, true, m_groups)));
         return;
     }
     if (m_mode != BatchMode::RenameInPlace && !m_ops.folderExists(m_destination)) {

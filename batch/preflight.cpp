@@ -1128,22 +1128,27 @@ QStringList unusableRowLines(const RenameItemList &items, const PreviewCheck &ch
     return lines;
 }
 
-QString unusableRowsText(const RenameItemList &items, const PreviewCheck &check, bool nothingRenamed)
+QString unusableRowsText(const RenameItemList &items, const PreviewCheck &check, bool nothingRenamed,
+                         const CompanionRows *groups)
 {
     QStringList lines;
     int total = 0;
     for (int i = 0; i < check.rows.size(); ++i) {
         const RowCheck &row = check.rows.at(i);
-        if (!isUnusable(row.status))
+        if (!isUnusable(row.status) || (groups && groups->isCompanion(i)))
             continue;
         ++total;
         if (lines.size() == kRowsNamed)
             continue;
+        const int number = (groups ? groups->rowOf(i) : i) + 1;
         QString line = QCoreApplication::translate("Batch", "row %1: %2: %3")
-                           .arg(QString::number(i + 1), items.at(i).originalPath(), statusText(row, nullptr));
+                           .arg(QString::number(number), items.at(i).originalPath(), statusText(row, nullptr));
         if (row.status == RowStatus::TooLong) {
-            const QString name = check.numbered.value(i, items.at(i).newName);
-            line += QCoreApplication::translate("Batch", " (%1 bytes)").arg(NameTable::utf8SizeOf(name));
+            // The longest name of the row's files is the one that does not fit.
+            qsizetype bytes = 0;
+            for (int k = i; k < (groups ? groups->end(groups->rowOf(i)) : i + 1); ++k)
+                bytes = std::max(bytes, NameTable::utf8SizeOf(check.numbered.value(k, items.at(k).newName)));
+            line += QCoreApplication::translate("Batch", " (%1 bytes)").arg(bytes);
         }
         lines.append(line);
     }

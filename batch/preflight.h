@@ -114,7 +114,10 @@ QString batchStartRefusal(const RenameItemList &items, const OptionPanel &option
 // The rows whose names cannot be used, by kind, for a refusal or a summary:
 // "3 new name(s) cannot be used; nothing was renamed:" and a line for each of
 // the first rows ("row 2: /p/IMG_1.HEIC: Empty name").
-QString unusableRowsText(const RenameItemList &items, const PreviewCheck &check, bool nothingRenamed);
+// With groups, items and check are the files of the list's rows: each row is
+// named once, by its own number and file.
+QString unusableRowsText(const RenameItemList &items, const PreviewCheck &check, bool nothingRenamed,
+                         const CompanionRows *groups = nullptr);
 // "photo.jpg: No value for {artist}" for each unusable row, for the list of files left out.
 QStringList unusableRowLines(const RenameItemList &items, const PreviewCheck &check);
 

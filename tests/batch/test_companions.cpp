@@ -186,7 +186,9 @@ private slots:
         const PreviewCheck check = checkPreview(w.items, w.options);
         QCOMPARE(check.rows.at(1).status, RowStatus::TooLong);
         QCOMPARE(check.rows.at(1).action, RowAction::LeftOut);
-        QVERIFY(w.run().contains("nothing was renamed"));
+        QCOMPARE(w.run(),
+                 "1 new name(s) cannot be used; nothing was renamed:\nrow 2: " + w.src
+                     + "/p.JPG: Name too long for the file system (256 bytes)");
         QCOMPARE(snapshot(w.src), "b.txt=b.txt;p.JPG=p.JPG;p.JPG.xmp=p.JPG.xmp");
     }
 
