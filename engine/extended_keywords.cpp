@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace morvane {
@@ -265,16 +266,122 @@ bool hasExtendedKeywords(const QString &text)
         || hasMetadataKeywords(text);
 }
 
-QString expandExtendedKeywords(const RenameItem &item, const QString &text, const NameContext &context, int *missing,
-                               quint8 *takenFallback)
+namespace {
+
+// The passes after the dates, in their order.
+QString expandAfterDates(QString s, const RenameItem &item, const NameContext &context, int *missing,
+                         quint8 *takenFallback)
 {
-    QString s = text;
-    expandDates(s, item, context);
     expandNameSlices(s, item.originalName().toString());
     // A folder has no picture size and no tags: its keywords give empty text.
     const QString file = item.isFolder ? QString() : item.originalPath();
     expandPictureSize(s, file);
     return expandMetadataKeywords(s, file, context, missing, item.isFolder ? nullptr : &item, takenFallback);
+}
+
+QString expandByRescanning(const RenameItem &item, const QString &text, const NameContext &context, int *missing,
+                           quint8 *takenFallback)
+{
+    QString s = text;
+    expandDates(s, item, context);
+    return expandAfterDates(std::move(s), item, context, missing, takenFallback);
+}
+
+// True when the last brace before `at` is a "}" or there is none: a keyword
+// match runs from a "{" to the next "}", so no match can reach into text put
+// in at `at` as long as that text holds no brace.
+bool outsideBraces(const QString &s, qsizetype at)
+{
+    for (qsizetype k = at - 1; k >= 0; --k) {
+        if (s.at(k) == u'}')
+            return true;
+        if (s.at(k) == u'{')
+            return false;
+    }
+    return true;
+}
+
+bool holdsBrace(QStringView s)
+{
+    return s.contains(u'{') || s.contains(u'}');
+}
+
+} // namespace
+
+ExtendedKeywordPattern::ExtendedKeywordPattern(const QString &pattern)
+    : m_pattern(pattern), m_hasKeywords(hasExtendedKeywords(pattern))
+{
+    if (!m_hasKeywords)
+        return;
+    m_datesStandAlone = true;
+    qsizetype copied = 0;
+    for (DateMatch m = findDate(pattern, 0); m; m = findDate(pattern, m.start + m.length)) {
+        m_texts.append(QStringView(pattern).mid(copied, m.start - copied));
+        m_datesStandAlone = m_datesStandAlone && outsideBraces(m_texts, m_texts.size());
+        const Clock clock = m.word == u"created" ? Clock::Created
+            : m.word == u"modified"              ? Clock::Modified
+                                                 : Clock::Now;
+        m_dates.push_back({m_texts.size(), clock, DateFormat(m.format)});
+        copied = m.start + m.length;
+    }
+    m_texts.append(QStringView(pattern).mid(copied));
+    const std::vector<bool> noneInserted(size_t(m_texts.size()), false);
+    m_laterPasses =
+        findSlice(m_texts, noneInserted, 0) || findPictureKeyword(m_texts, 0) || hasMetadataKeywords(m_texts);
+}
+
+QString ExtendedKeywordPattern::expand(const RenameItem &item, const NameContext &context, int *missing,
+                                       quint8 *takenFallback) const
+{
+    if (missing)
+        *missing = 0;
+    if (!m_hasKeywords)
+        return m_pattern;
+    if (!m_datesStandAlone)
+        return expandByRescanning(item, m_pattern, context, missing, takenFallback);
+
+    QString s;
+    s.reserve(m_texts.size() + 16 * qsizetype(m_dates.size()));
+    if (!m_dates.empty()) {
+        const DateFormatLocale &tables = dateFormatLocaleFor(context.locale);
+        qsizetype copied = 0;
+        for (const DatePart &date : m_dates) {
+            s.append(QStringView(m_texts).mid(copied, date.textEnd - copied));
+            copied = date.textEnd;
+            QDateTime local;
+            switch (date.clock) {
+            case Clock::Now:
+                local = context.localNow(); // the clock is read once per keyword
+                break;
+            case Clock::Created:
+                local = wallClockFromUtc(fileFactsOf(item).createdUtc, context.timeZone);
+                break;
+            case Clock::Modified:
+                local = wallClockFromUtc(fileFactsOf(item).modifiedUtc, context.timeZone);
+                break;
+            }
+            const qsizetype at = s.size();
+            date.format.appendTo(s, local, tables);
+            // A date that writes a brace could make a keyword with the text around it.
+            if (holdsBrace(QStringView(s).sliced(at)))
+                return expandByRescanning(item, m_pattern, context, missing, takenFallback);
+        }
+        s.append(QStringView(m_texts).sliced(copied));
+    } else {
+        s = m_texts;
+    }
+    return m_laterPasses ? expandAfterDates(std::move(s), item, context, missing, takenFallback) : s;
+}
+
+QString expandExtendedKeywords(const RenameItem &item, const QString &text, const NameContext &context, int *missing,
+                               quint8 *takenFallback)
+{
+    return ExtendedKeywordPattern(text).expand(item, context, missing, takenFallback);
+}
+
+QString expandExtendedKeywordsByRescanning(const RenameItem &item, const QString &text, const NameContext &context)
+{
+    return expandByRescanning(item, text, context, nullptr, nullptr);
 }
 
 } // namespace morvane

@@ -315,14 +315,13 @@ QString NameBuilder::buildNewName(const RenameItem &item, const QString &pattern
                  counterIndex < 0 ? index : counterIndex);
 }
 
-bool NameBuilder::patternHasExtendedKeywords(const QString &pattern)
+const ExtendedKeywordPattern &NameBuilder::extendedPattern(const QString &pattern)
 {
-    if (!m_patternKnown || pattern != m_pattern) {
-        m_pattern = pattern;
-        m_patternHasExtended = hasExtendedKeywords(pattern);
+    if (!m_patternKnown || pattern != m_extended.pattern()) {
+        m_extended = ExtendedKeywordPattern(pattern);
         m_patternKnown = true;
     }
-    return m_patternHasExtended;
+    return m_extended;
 }
 
 QString NameBuilder::build(const RenameItem &item, const QString &pattern, const QString *counterText, int counterStart,
@@ -331,9 +330,8 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
 {
     int missing = 0;
     m_lastTakenFallback = 0;
-    QString s = patternHasExtendedKeywords(pattern)
-        ? expandExtendedKeywords(item, pattern, m_context, &missing, &m_lastTakenFallback)
-        : pattern;
+    const ExtendedKeywordPattern &extended = extendedPattern(pattern);
+    QString s = extended.hasKeywords() ? extended.expand(item, m_context, &missing, &m_lastTakenFallback) : pattern;
 
     // Values are made only for keywords that occur; with no "{" left none can.
     bool braces = s.contains(u'{');

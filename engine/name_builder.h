@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/extended_keywords.h"
 #include "engine/find_replace.h"
 #include "engine/name_context.h"
 #include "engine/name_forms.h"
@@ -89,7 +90,7 @@ public:
 private:
     QString build(const RenameItem &item, const QString &pattern, const QString *counterText, int counterStart,
                   int counterDigits, bool keepExtension, const QString &newExtension, int index, int counterIndex);
-    bool patternHasExtendedKeywords(const QString &pattern);
+    const ExtendedKeywordPattern &extendedPattern(const QString &pattern);
 
     const OptionPanel &m_options;
     const NameContext m_context; // with the options' date-taken fallback and shift
@@ -99,11 +100,9 @@ private:
     std::unique_ptr<Transliterator> m_transliterator; // with "Latin letters only"
     bool m_lastHasWindowsReserved = false;
     quint8 m_lastTakenFallback = 0;
-    // The pattern of the last name and whether it holds an extended keyword:
-    // one run passes the same pattern for every name.
-    QString m_pattern;
+    // The pattern of the last name, read once: one run passes the same pattern for every name.
+    ExtendedKeywordPattern m_extended;
     bool m_patternKnown = false;
-    bool m_patternHasExtended = false;
     quint8 m_lastFault = RenameItem::kNameFine;
 };
 

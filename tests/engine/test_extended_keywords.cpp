@@ -93,6 +93,8 @@ private slots:
         row("slice malformed", "{name:1}{name:+1:2}{name: 1:2}", "{name:1}{name:+1:2}{name: 1:2}");
         row("slice rescan", "{name:1:{name:8:1}}", "Ho");
         row("dates before slices", "{name:{created:d}:3}", "Hol");
+        row("date inside other braces", "{x{created:yy}}{imgw{created:yy}}", "{x24}{imgw24}");
+        row("date after closed braces", "{x}{created:yy}{name:1:3}", "{x}24Hol");
         // picture size
         row("picture", "{imgw}x{imgh}", "7x5");
         row("picture case", "{IMGW}{ImgH}", "75");
@@ -100,11 +102,14 @@ private slots:
         row("everything", "{created:yyyy}_{name:1:7}_{imgw}", "2024_Holiday_7");
     }
 
+    // The pattern read once and the rescan after every substitution agree.
     void keywords()
     {
         QFETCH(QString, pattern);
         QFETCH(QString, expected);
         QCOMPARE(expand(pattern), expected);
+        m_clockReads = 0;
+        QCOMPARE(expandExtendedKeywordsByRescanning(m_picture, pattern, m_context), expected);
     }
 
     // The preview skips the expansion for a pattern without extended keywords:

@@ -2,7 +2,7 @@
 // locales and time zones and with any file times (not-a-number and
 // out-of-range values included): every expansion ends; with a name free of
 // "}" no expansion adds a "}" (each one uses a keyword's up for good); no
-// picture keyword is left; and text without "{" passes unchanged.
+// picture keyword is left; reading the pattern once changes no result; and text without "{" passes unchanged.
 #include "engine/extended_keywords.h"
 #include "fuzz_support.h"
 
@@ -57,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     context.now = [now] { return QDateTime::fromMSecsSinceEpoch(now, QTimeZone::utc()); };
 
     const QString out = expandExtendedKeywords(item, pattern, context);
+    // The pattern read once gives what rescanning after every substitution gives.
+    FUZZ_REQUIRE(out == expandExtendedKeywordsByRescanning(item, pattern, context));
     FUZZ_REQUIRE(!hasPictureKeyword(out));
     if (!item.originalName().toString().contains(u'}'))
         FUZZ_REQUIRE(out.count(u'}') <= pattern.count(u'}'));
