@@ -64,9 +64,9 @@ void appendLiteral(QString &out, const QString &literal)
     flush();
 }
 
-QString digitsAtLeast(qint64 value, int width)
+void appendDigitsAtLeast(QString &out, qint64 value, int width)
 {
-    // Written back to front into one buffer: a name can hold several per item.
+    // Written back to front into a buffer on the stack, then appended: no allocation per field.
     constexpr int kSize = 32;
     char16_t digits[kSize];
     int at = kSize;
@@ -79,7 +79,7 @@ QString digitsAtLeast(qint64 value, int width)
         digits[--at] = u'0';
     if (value < 0)
         digits[--at] = u'-';
-    return QString(reinterpret_cast<const QChar *>(digits + at), kSize - at);
+    out.append(reinterpret_cast<const QChar *>(digits + at), kSize - at);
 }
 
 // Length of an am/pm, a/p or ampm token at i, 0 when none begins there.
@@ -295,9 +295,7 @@ struct DateFields {
             hour = minute = second = msec = 0;
             return;
         }
-        year = d.year();
-        month = d.month();
-        day = d.day();
+        d.getDate(&year, &month, &day); // one calendar conversion for the three
         dayOfWeek = d.dayOfWeek();
         hour = t.hour();
         minute = t.minute();
@@ -487,13 +485,13 @@ void DateFormat::write(QString &out, const DateFields &v, const DateFormatLocale
             out += tables.timeSeparator;
             break;
         case Field::Year2:
-            out += digitsAtLeast(qAbs(v.year) % 100, 2);
+            appendDigitsAtLeast(out, qAbs(v.year) % 100, 2);
             break;
         case Field::Year4:
-            out += digitsAtLeast(v.year, 4);
+            appendDigitsAtLeast(out, v.year, 4);
             break;
         case Field::Month:
-            out += digitsAtLeast(v.month, t.width);
+            appendDigitsAtLeast(out, v.month, t.width);
             break;
         case Field::MonthShortName:
             out += tables.shortMonthNames[v.month - 1];
@@ -502,7 +500,7 @@ void DateFormat::write(QString &out, const DateFields &v, const DateFormatLocale
             out += tables.longMonthNames[v.month - 1];
             break;
         case Field::Day:
-            out += digitsAtLeast(v.day, t.width);
+            appendDigitsAtLeast(out, v.day, t.width);
             break;
         case Field::DayShortName:
             out += tables.shortDayNames[v.dayOfWeek - 1];
@@ -517,20 +515,20 @@ void DateFormat::write(QString &out, const DateFields &v, const DateFormatLocale
                 if (hour == 0)
                     hour = 12;
             }
-            out += digitsAtLeast(hour, t.width);
+            appendDigitsAtLeast(out, hour, t.width);
             break;
         }
         case Field::Minute:
-            out += digitsAtLeast(v.minute, t.width);
+            appendDigitsAtLeast(out, v.minute, t.width);
             break;
         case Field::Second:
-            out += digitsAtLeast(v.second, t.width);
+            appendDigitsAtLeast(out, v.second, t.width);
             break;
         case Field::Millisecond:
-            out += digitsAtLeast(v.msec, t.width);
+            appendDigitsAtLeast(out, v.msec, t.width);
             break;
         case Field::EraYear:
-            out += digitsAtLeast(v.year > 0 ? v.year : -v.year, t.width);
+            appendDigitsAtLeast(out, v.year > 0 ? v.year : -v.year, t.width);
             break;
         case Field::EraName:
             out += v.year > 0 ? QStringLiteral("AD") : QStringLiteral("BC");
