@@ -137,7 +137,9 @@ QString FindReplace::applyToForm(const QString &text)
         if (spans[0] > spans[1] || spans[1] > PCRE2_SIZE(s.size()))
             break;
         const MatchGroups match{QStringView(s), spans, rc};
-        const QString replacement = r.replacement->expand(match, m_locale);
+        QString &replacement = m_replacement;
+        replacement.resize(0); // keeps its room
+        r.replacement->appendTo(replacement, match, m_locale);
         const qsizetype start = qsizetype(spans[0]);
         const qsizetype matchLength = qsizetype(spans[1] - spans[0]);
         if (replacement.size() > matchLength && s.size() - matchLength + replacement.size() > kMaxTextLength)

@@ -33,6 +33,7 @@ private:
     QLocale m_locale;
     std::unique_ptr<Regex> m_compiled;
     QString m_error;
+    QString m_replacement; // one match's replacement; its room is kept from name to name
 };
 
 } // namespace morvane

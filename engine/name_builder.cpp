@@ -72,6 +72,10 @@ bool replaceKeyword(QString &s, QStringView keyword, ValueFn value)
     qsizetype at = findKeyword(s, keyword, 0);
     if (at < 0)
         return false;
+    if (at == 0 && keyword.size() == s.size()) {
+        s = value(); // a pattern of one keyword ({name} by default) is its value
+        return true;
+    }
     const QString text = value();
     QString out;
     out.reserve(s.size() + text.size());

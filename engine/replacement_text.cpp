@@ -219,6 +219,12 @@ void ReplacementText::addGroupByDigits(const QString &r, qsizetype &i, char16_t 
 QString ReplacementText::expand(const MatchGroups &m, const QLocale &locale) const
 {
     QString out;
+    appendTo(out, m, locale);
+    return out;
+}
+
+void ReplacementText::appendTo(QString &out, const MatchGroups &m, const QLocale &locale) const
+{
     for (const Part &p : m_parts) {
         switch (p.kind) {
         case Kind::Literal:
@@ -271,7 +277,6 @@ QString ReplacementText::expand(const MatchGroups &m, const QLocale &locale) con
         }
         }
     }
-    return out;
 }
 
 } // namespace morvane

@@ -32,6 +32,8 @@ public:
 
     // The text that replaces this match. Letter case follows `locale`.
     QString expand(const MatchGroups &match, const QLocale &locale) const;
+    // The same, appended to `out`: a search over many names reuses one buffer.
+    void appendTo(QString &out, const MatchGroups &match, const QLocale &locale) const;
 
 private:
     enum class Kind { Literal, Group, Named, Before, After, LastGroup, Subject, Converted };
