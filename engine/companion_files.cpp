@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSet>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -31,8 +30,32 @@ bool isWholeNameSuffix(QStringView ext, QStringView suffix)
     return !ext.isEmpty() && suffix.size() > ext.size() && suffix.startsWith(ext) && suffix.at(ext.size()) == u'.';
 }
 
-// The names of the regular files in a folder (links followed); empty when it cannot be read.
-QStringList regularFilesIn(const QString &folder)
+constexpr char kExtensions[][4] = {"xmp", "aae", "thm", "pp3", "dop", "on1", "lrv"};
+
+// A sidecar extension in any ASCII case: the test every file of a folder goes through.
+template <typename Char>
+bool isCompanionExtensionOf(const Char *e, qsizetype size)
+{
+    if (size != 3)
+        return false;
+    char lower[3];
+    for (int k = 0; k < 3; ++k) {
+        const auto c = e[k];
+        if (c >= 'A' && c <= 'Z')
+            lower[k] = char(c + ('a' - 'A'));
+        else if (c > 0 && c < 0x80)
+            lower[k] = char(c);
+        else
+            return false;
+    }
+    return std::any_of(std::begin(kExtensions), std::end(kExtensions),
+                       [&](const char *x) { return std::memcmp(x, lower, 3) == 0; });
+}
+
+// The sidecars in a folder (regular files, links followed), sorted; empty when
+// it holds none or cannot be read. Other names are passed over as bytes: a
+// folder of 100,000 photos costs one read of the folder and nothing more.
+QStringList sidecarFilesIn(const QString &folder)
 {
     QStringList names;
     const QByteArray path = QFile::encodeName(absolutePath(folder));
@@ -41,9 +64,8 @@ QStringList regularFilesIn(const QString &folder)
         return names;
     while (const dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
-        // Only names with a sidecar extension can be one: the others are not looked at.
         const char *dot = std::strrchr(name, '.');
-        if (!dot || dot == name || dot[1] == 0 || std::strlen(dot + 1) != 3)
+        if (!dot || dot == name || !isCompanionExtensionOf(dot + 1, qsizetype(std::strlen(dot + 1))))
             continue;
         bool regular = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
@@ -57,6 +79,7 @@ QStringList regularFilesIn(const QString &folder)
             names.append(text);
     }
     ::closedir(dir);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -69,10 +92,7 @@ bool canCarry(const RenameItem &item)
 
 bool isCompanionExtension(QStringView extension)
 {
-    static constexpr const char16_t *kExtensions[] = {u"xmp", u"aae", u"thm", u"pp3", u"dop", u"on1", u"lrv"};
-    return extension.size() == 3 && std::any_of(std::begin(kExtensions), std::end(kExtensions), [&](const char16_t *e) {
-               return extension.compare(QStringView(e), Qt::CaseInsensitive) == 0;
-           });
+    return isCompanionExtensionOf(extension.utf16(), extension.size());
 }
 
 QList<QStringView> companionSuffixes(const RenameItem &item)
@@ -121,16 +141,25 @@ QString companionsAfter(const RenameItem &item, const QStringList &companionName
 int attachCompanions(RenameItemList &items, int from, QList<int> *removed)
 {
     const int count = items.count();
-    // The folders of the rows added, each with the rows of the whole list in it.
-    QHash<QString, QList<int>> folders;
-    QSet<QString> wanted;
-    for (int i = from; i < count; ++i)
-        if (!items.at(i).isFolder)
-            wanted.insert(items.at(i).folder());
-    if (wanted.isEmpty())
+    // The sidecars in the folders of the rows added. Most folders hold none:
+    // then nothing changes there, and the list is not walked again.
+    QHash<QString, QStringList> sidecars;
+    const QString *last = nullptr;
+    for (int i = from; i < count; ++i) {
+        const RenameItem &item = items.at(i);
+        if (item.isFolder || (last && isSameText(*last, item.folder())))
+            continue; // the rows of one folder share its string
+        last = &item.folder();
+        if (!sidecars.contains(*last))
+            sidecars.insert(*last, sidecarFilesIn(*last));
+    }
+    sidecars.removeIf([](const auto &folder) { return folder.value().isEmpty(); });
+    if (sidecars.isEmpty())
         return 0;
+    // Those folders, each with the rows of the whole list in it.
+    QHash<QString, QList<int>> folders;
     for (int i = 0; i < count; ++i)
-        if (!items.at(i).isFolder && wanted.contains(items.at(i).folder()))
+        if (!items.at(i).isFolder && sidecars.contains(items.at(i).folder()))
             folders[items.at(i).folder()].append(i);
 
     QList<int> drop;
@@ -145,9 +174,8 @@ int attachCompanions(RenameItemList &items, int from, QList<int> *removed)
                 byStem.insert(item.originalName().toString(), *r); // walked backwards: the first row wins
         }
         QHash<int, QStringList> found; // row -> its sidecars' suffixes
-        QStringList names = regularFilesIn(it.key());
-        std::sort(names.begin(), names.end());
-        for (const QString &name : std::as_const(names)) {
+        const QStringList names = sidecars.value(it.key());
+        for (const QString &name : names) {
             const qsizetype dot = name.lastIndexOf(u'.');
             const QStringView extension = QStringView(name).sliced(dot + 1);
             if (!isCompanionExtension(extension))
