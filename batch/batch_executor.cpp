@@ -3,6 +3,7 @@
 #include "batch/batch_lock.h"
 #include "batch/batch_run.h"
 #include "batch/companion_rows.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 #include "engine/paths.h"
 
@@ -44,7 +45,7 @@ QString makeUniqueFolderName(FileOperations &ops, const QString &folder, const Q
     for (qint64 n = 1;; ++n) {
         const QString candidate = pathJoin(folder, QStringLiteral("%1 (%2)").arg(folderName, QString::number(n)));
         struct stat st;
-        if (ops.sys().lstat(absolutePath(candidate).toUtf8().constData(), &st) != 0)
+        if (ops.sys().lstat(encodeFileName(absolutePath(candidate)).constData(), &st) != 0)
             return candidate;
     }
 }
@@ -57,7 +58,7 @@ QString makeUniqueName(const QString &folder, const QString &fileName)
 
 void touchModifiedNow(SystemCalls &sys, const QString &path, const QDateTime &now)
 {
-    setModifiedTime(sys, absolutePath(path).toUtf8().constData(), now);
+    setModifiedTime(sys, encodeFileName(absolutePath(path)).constData(), now);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "batch/folder_names.h"
 #include "batch/name_spelling.h"
 #include "batch/preflight.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 #include "engine/paths.h"
 
@@ -25,24 +26,6 @@ namespace {
 
 constexpr int kProgressStep = 4096;
 
-// Appends the UTF-8 form of text; plain ASCII, the common case, needs no temporary.
-void appendUtf8(QByteArray &out, QStringView text)
-{
-    const QChar *p = text.data();
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i].unicode() >= 0x80) {
-            out += text.toUtf8();
-            return;
-        }
-    }
-    const qsizetype at = out.size();
-    out.resize(at + n);
-    char *d = out.data() + at;
-    for (qsizetype i = 0; i < n; ++i)
-        d[i] = char(p[i].unicode());
-}
-
 // The folder's encoded path, then name, written into out's own room: += onto
 // an empty array would share the folder's and copy it again.
 void setFolderPath(QByteArray &out, const QByteArray &folder, QStringView name)
@@ -56,8 +39,9 @@ void setFolderPath(QByteArray &out, const QByteArray &folder, QStringView name)
     const QChar *p = name.data();
     for (qsizetype i = 0; i < n; ++i) {
         if (p[i].unicode() >= 0x80) {
+            // Beyond ASCII, raw bytes included, the name's own bytes.
             out.resize(base);
-            appendUtf8(out, name);
+            appendEncodedFileName(out, name);
             return;
         }
         d[i] = char(p[i].unicode());
@@ -95,7 +79,7 @@ void SourceFolder::select(const QString &folder, const QString &cwd)
     m_known = true;
     m_path = folder;
     m_valid = !hasInvalidPathCharacters(m_path);
-    m_encoded = absolutePathIn(m_path, cwd).toUtf8();
+    m_encoded = encodeFileName(absolutePathIn(m_path, cwd));
     // Without it every call walks the absolute path, which works just as well.
     if (m_valid)
         m_fd = FileDescriptor(m_sys, m_sys.open(m_encoded.constData(), O_RDONLY | O_DIRECTORY | O_PATH, 0));
@@ -106,7 +90,7 @@ FileError BatchFileIndex::collect()
     m_known = true;
     for (int j = 0; j < m_items.count(); ++j) {
         struct stat st;
-        const QByteArray path = absolutePathIn(m_items.at(j).originalPath(), m_cwd).toUtf8();
+        const QByteArray path = encodeFileName(absolutePathIn(m_items.at(j).originalPath(), m_cwd));
         m_paths.insert(path, j);
         if (m_sys.lstat(path.constData(), &st) == 0)
             m_files.insert(FileId{st.st_dev, st.st_ino}, j);
@@ -184,7 +168,7 @@ void BatchRun::run()
         if (!m_ops.folderExists(m_destination)) {
             // Once more, for the reason: the creation itself does not report one.
             const int error =
-                m_sys.mkdir(absolutePathIn(m_destination, m_cwd).toUtf8().constData(), 0777) == 0 ? 0 : errno;
+                m_sys.mkdir(encodeFileName(absolutePathIn(m_destination, m_cwd)).constData(), 0777) == 0 ? 0 : errno;
             if (error != 0 || !m_ops.folderExists(m_destination)) {
                 stop(FileError(
                     batchText::destinationNotCreated(m_destination, systemErrorText(error ? error : ENOTDIR))));
@@ -312,7 +296,7 @@ void BatchRun::writeFailureList(const QString &listPath)
     if (list.open(QIODevice::WriteOnly)) {
         list.write("\xEF\xBB\xBF");
         for (const BatchFailure &failure : std::as_const(m_outcome.failures))
-            list.write((failure.path + u'\t' + failure.reason).toUtf8() + "\r\n");
+            list.write((shownFileName(failure.path) + u'\t' + failure.reason).toUtf8() + "\r\n");
         list.commit();
     }
 }
@@ -324,10 +308,10 @@ FileError BatchRun::park(int index)
 {
     const QString source = absolutePathIn(m_items.at(index).originalPath(), m_cwd);
     const QString prefix = folderPart(source) + QStringLiteral(".morvane-%1-").arg(qint64(::getpid()));
-    m_move.from = source.toUtf8();
+    m_move.from = encodeFileName(source);
     for (int attempt = 0;; ++attempt) {
         const QString temp = prefix + QString::number(++m_parkCount) + QStringLiteral(".swap");
-        m_move.to = temp.toUtf8();
+        m_move.to = encodeFileName(temp);
         JournalEntry entry(m_journal);
         if (FileError failed = entry.intend(m_move.from, m_move.to))
             return failed;
@@ -350,8 +334,8 @@ FileError BatchRun::park(int index)
 // name, which the journal holds).
 bool BatchRun::unpark(int index)
 {
-    const QByteArray temp = m_parked.value(index).toUtf8();
-    const QByteArray original = absolutePathIn(m_items.at(index).originalPath(), m_cwd).toUtf8();
+    const QByteArray temp = encodeFileName(m_parked.value(index));
+    const QByteArray original = encodeFileName(absolutePathIn(m_items.at(index).originalPath(), m_cwd));
     JournalEntry entry(m_journal);
     if (entry.intend(temp, original))
         return false;
@@ -580,8 +564,8 @@ FileError BatchRun::locateTarget(const QString &source, const QString &newName, 
     // In copy and move mode the same path is the item's own file: nothing to do.
     if (sourceAbs == targetAbs)
         return FileError();
-    move.from = sourceAbs.toUtf8();
-    move.to = targetAbs.toUtf8();
+    move.from = encodeFileName(sourceAbs);
+    move.to = encodeFileName(targetAbs);
     move.dirFd = -1;
     *changes = true;
     return FileError();
@@ -792,7 +776,7 @@ FileError BatchRun::placeNumbered(Move &move, QString *target)
 {
     *target = move.isFolder ? makeUniqueFolderName(m_ops, folderPart(*target), fileNamePart(*target))
                             : makeUniqueName(m_ops, folderPart(*target), fileNamePart(*target));
-    move.to = absolutePathIn(*target, m_cwd).toUtf8();
+    move.to = encodeFileName(absolutePathIn(*target, m_cwd));
     move.dirFd = -1;
     bool placed = false;
     if (FileError failed = placeAtFreeTarget(move, &placed))

@@ -2,6 +2,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/file_descriptor.h"
+#include "engine/file_name_bytes.h"
 #include "engine/paths.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ QByteArray parentFolder(const QByteArray &path)
 
 QByteArray encode(const QString &path)
 {
-    return path.toUtf8();
+    return encodeFileName(path);
 }
 
 } // namespace
@@ -64,7 +65,7 @@ void FileOperations::forceDirectories(const QString &path)
     const QByteArray parent = parentFolder(p);
     if (parent == p)
         return;
-    forceDirectories(QString::fromUtf8(parent));
+    forceDirectories(decodeFileName(parent));
     m_sys.mkdir(p.constData(), 0777);
 }
 

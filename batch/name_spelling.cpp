@@ -1,4 +1,5 @@
 #include "batch/name_spelling.h"
+#include "engine/file_name_bytes.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ SplitPath splitPath(const QByteArray &path)
 
 bool equalIgnoringCase(const QByteArray &a, const QByteArray &b)
 {
-    return QString::compare(QString::fromUtf8(a), QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+    return QString::compare(decodeFileName(a), decodeFileName(b), Qt::CaseInsensitive) == 0;
 }
 
 class FolderListing {
@@ -72,7 +73,7 @@ bool isOtherSpellingOfSource(SystemCalls &sys, const QByteArray &from, const QBy
     FolderListing listing(source.folder);
     if (!listing.isOpen())
         return false; // cannot tell: a clash, which loses nothing
-    const QString targetName = QString::fromUtf8(target.name);
+    const QString targetName = decodeFileName(target.name);
     bool sourceListed = false;
     while (const char *name = listing.next()) {
         const qsizetype length = qsizetype(std::strlen(name));
@@ -80,7 +81,7 @@ bool isOtherSpellingOfSource(SystemCalls &sys, const QByteArray &from, const QBy
             return false; // an entry of that very name: another file
         if (QByteArrayView(name, length) == source.name)
             sourceListed = true;
-        else if (QString::compare(QString::fromUtf8(name, length), targetName, Qt::CaseInsensitive) == 0)
+        else if (QString::compare(decodeFileName(QByteArrayView(name, length)), targetName, Qt::CaseInsensitive) == 0)
             return false; // another file that matches the target with case ignored
     }
     return sourceListed;

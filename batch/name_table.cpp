@@ -1,5 +1,7 @@
 #include "batch/name_table.h"
 
+#include "engine/file_name_bytes.h"
+
 #include <bit>
 #include <cstring>
 
@@ -94,13 +96,16 @@ quint64 NameTable::hashOf(QStringView name, qsizetype *utf8Size)
             *utf8Size = name.size();
         return h;
     }
-    // Beyond ASCII: a lone surrogate hashes as the "?" that QString::toUtf8
-    // writes for it, so the name meets its file.
+    // Beyond ASCII: a lone surrogate hashes as the bytes it is written as (a
+    // raw byte, or "?"), read back as a listing reads them, so the name meets its file.
     bool lone = false;
     const qsizetype bytes = utf8SizeOf(name, &lone);
     if (utf8Size)
         *utf8Size = bytes;
-    return lone ? hashOf(QString::fromUtf8(name.toUtf8())) : h;
+    if (!lone)
+        return h;
+    quint64 ignored = 0;
+    return unitHash(decodeFileName(encodeFileName(name)), &ignored);
 }
 
 qsizetype NameTable::utf8SizeOf(QStringView name, bool *loneSurrogate)
@@ -118,7 +123,7 @@ qsizetype NameTable::utf8SizeOf(QStringView name, bool *loneSurrogate)
             bytes += 4;
             ++i;
         } else if (QChar::isSurrogate(u)) {
-            bytes += 1; // written as "?"
+            bytes += 1; // a raw byte, or "?"
             lone = true;
         } else {
             bytes += 3;
@@ -141,7 +146,7 @@ quint64 NameTable::hashOfUtf8(const char *bytes, qsizetype size)
     for (; i < size; ++i)
         seen |= uchar(bytes[i]);
     if (seen & kNonAsciiBytes)
-        return hashOf(QString::fromUtf8(bytes, size)); // bytes that are not UTF-8 meet no name: never equal
+        return hashOf(decodeFileName(QByteArrayView(bytes, size))); // raw bytes as a name holds them
     quint64 h = kSeed;
     for (i = 0; i + 4 <= size; i += 4)
         h = mixWord(h, asciiWord(bytes + i, 4));

@@ -6,6 +6,7 @@
 #include "batch/folder_names.h"
 #include "batch/name_table.h"
 #include "batch/name_spelling.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 #include "engine/name_forms.h"
 #include "engine/metadata_keywords.h"
@@ -111,10 +112,10 @@ bool foldsCase(const QByteArray &folder, const QString &sample)
     if (!letters)
         return false;
     const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
-    const QByteArray path = prefix + other.toUtf8();
+    const QByteArray path = prefix + encodeFileName(other);
     struct stat st;
     return ::lstat(path.constData(), &st) == 0
-        && isOtherSpellingOfSource(realSystemCalls(), prefix + sample.toUtf8(), path);
+        && isOtherSpellingOfSource(realSystemCalls(), prefix + encodeFileName(sample), path);
 }
 
 // Each target folder, with what the rows landing there need to know.
@@ -159,7 +160,7 @@ public:
         if (it == m_folders.end()) {
             it = m_folders.emplace(folder, TargetFolder()).first;
             TargetFolder &f = it->second;
-            f.encoded = folder.toUtf8();
+            f.encoded = encodeFileName(folder);
             f.names.reserve(m_expectedNames);
             f.slotList.reserve(size_t(m_expectedNames));
             m_expectedNames = 0; // the first folder usually holds the whole batch
@@ -234,7 +235,7 @@ void testExistence(TargetFolder &folder, PreviewCheck &check, const RenameItemLi
     if (folder.toTest.size() <= kListingThreshold) {
         for (const int row : std::as_const(folder.toTest)) {
             const QByteArray path =
-                folder.encoded + (folder.encoded.endsWith('/') ? "" : "/") + items.at(row).newName.toUtf8();
+                folder.encoded + (folder.encoded.endsWith('/') ? "" : "/") + encodeFileName(items.at(row).newName);
             struct stat st;
             if (::lstat(path.constData(), &st) == 0)
                 check.rows[row].status = RowStatus::Exists;
@@ -253,7 +254,7 @@ void testExistence(TargetFolder &folder, PreviewCheck &check, const RenameItemLi
             const int row = folder.toTest[k];
             const QString &name = items.at(row).newName;
             if (listing->contains(hashOfRow(row), [&name](const char *bytes, qsizetype size) {
-                    return name.toUtf8() == QByteArrayView(bytes, size);
+                    return encodeFileName(name) == QByteArrayView(bytes, size);
                 }))
                 check.rows[row].status = RowStatus::Exists;
         }
@@ -261,7 +262,8 @@ void testExistence(TargetFolder &folder, PreviewCheck &check, const RenameItemLi
     }
     // Where the folder ignores case its names are compared folded.
     for (size_t i = 0; i < listing->count(); ++i) {
-        const int *slotNumber = folder.names.find(QString::fromUtf8(listing->name(i), listing->size(i)).toCaseFolded());
+        const int *slotNumber =
+            folder.names.find(decodeFileName(QByteArrayView(listing->name(i), listing->size(i))).toCaseFolded());
         if (!slotNumber)
             continue;
         const TargetFolder::Slot &slot = folder.slotList[size_t(*slotNumber - 1)];
@@ -547,7 +549,7 @@ private:
             if (!listing)
                 continue;
             for (size_t e = 0; e < listing->count(); ++e) {
-                const QString entry = QString::fromUtf8(listing->name(e), listing->size(e));
+                const QString entry = decodeFileName(QByteArrayView(listing->name(e), listing->size(e)));
                 if (!beyondAscii(entry))
                     continue;
                 const auto found = firsts.constFind({number, composed(entry)});
@@ -776,7 +778,7 @@ private:
     bool entryAt(const TargetFolder &folder, const QString &name, struct stat *found = nullptr) const
     {
         struct stat st;
-        const QByteArray path = folder.encoded + (folder.encoded.endsWith('/') ? "" : "/") + name.toUtf8();
+        const QByteArray path = folder.encoded + (folder.encoded.endsWith('/') ? "" : "/") + encodeFileName(name);
         return ::lstat(path.constData(), found ? found : &st) == 0;
     }
 
@@ -797,7 +799,7 @@ private:
         if (it != m_sources.end())
             return it.value();
         QSet<QString> &names = m_sources[&folder];
-        const QString path = QString::fromUtf8(folder.encoded);
+        const QString path = decodeFileName(folder.encoded);
         for (size_t k = 0; k < m_sourceRuns.size(); ++k) {
             if (*m_sourceRuns[k].key != path)
                 continue;
@@ -858,7 +860,7 @@ private:
             }
             taken.insert(nameKey(folder, candidate));
             m_check.numbered.insert(i, candidate);
-            if (isTooLong(NameTable::utf8SizeOf(candidate), folder.encoded.size(), folder.limits)) {
+            if (isTooLong(encodedFileNameSize(candidate), folder.encoded.size(), folder.limits)) {
                 row.status = RowStatus::TooLong;
                 row.action = RowAction::LeftOut;
                 leftOut = true;
@@ -1147,7 +1149,7 @@ QString unusableRowsText(const RenameItemList &items, const PreviewCheck &check,
             // The longest name of the row's files is the one that does not fit.
             qsizetype bytes = 0;
             for (int k = i; k < (groups ? groups->end(groups->rowOf(i)) : i + 1); ++k)
-                bytes = std::max(bytes, NameTable::utf8SizeOf(check.numbered.value(k, items.at(k).newName)));
+                bytes = std::max(bytes, encodedFileNameSize(check.numbered.value(k, items.at(k).newName)));
             line += QCoreApplication::translate("Batch", " (%1 bytes)").arg(bytes);
         }
         lines.append(line);

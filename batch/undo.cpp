@@ -6,6 +6,8 @@
 #include "batch/file_operations.h"
 #include "batch/undo_journal.h"
 #include "batch/undo_progress.h"
+#include "engine/file_name_bytes.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 #include "engine/name_store.h"
 #include "engine/option_panel.h"
@@ -154,8 +156,8 @@ FileError revertOntoHeldName(FileOperations &ops, const QByteArray &renamed, con
 FileError revert(FileOperations &ops, const UndoLogEntry &entry, Reverted *result)
 {
     SystemCalls &sys = ops.sys();
-    const QByteArray renamed = absolutePath(entry.renamed).toUtf8();
-    const QByteArray original = absolutePath(entry.original).toUtf8();
+    const QByteArray renamed = encodeFileName(absolutePath(entry.renamed));
+    const QByteArray original = encodeFileName(absolutePath(entry.original));
     struct stat moved;
     bool there = false;
     *result = Reverted::PassedOver;
@@ -170,7 +172,7 @@ FileError revert(FileOperations &ops, const UndoLogEntry &entry, Reverted *resul
     int error = errno;
     if (error == ENOENT) {
         // The former folder may have been removed since the batch.
-        ops.forceDirectories(folderPart(QString::fromUtf8(original)));
+        ops.forceDirectories(folderPart(decodeFileName(original)));
         if (FileError failed = entryIsThere(sys, renamed, &moved, &there))
             return failed;
         if (!there) {
@@ -240,8 +242,22 @@ qsizetype readQuotedField(QStringView text, qsizetype i, QString *out, qsizetype
     return kTextEnded;
 }
 
+// The paths of a record whose third field says they are escaped, read back
+// to the names they stand for; false when one is not such an escape.
+bool unescapeRecord(UndoLogEntry *entry)
+{
+    std::optional<QString> original = unescapedFileName(entry->original);
+    std::optional<QString> renamed = unescapedFileName(entry->renamed);
+    if (!original || !renamed)
+        return false;
+    entry->original = std::move(*original);
+    entry->renamed = std::move(*renamed);
+    return true;
+}
+
 // A record as the journal writes it from text[pos]: two quoted fields with a
-// comma between, nothing else up to the line's end but code units <= U+0020.
+// comma between, and for paths that are not UTF-8 a third that says they are
+// escaped; nothing else up to the line's end but code units <= U+0020.
 // Returns the position of the line break (or the text's end) after it,
 // kTextEnded when the text ends inside the record, or -1.
 qsizetype readQuotedRecord(QStringView text, qsizetype pos, UndoLogEntry *entry, qsizetype *budget)
@@ -260,6 +276,14 @@ qsizetype readQuotedRecord(QStringView text, qsizetype pos, UndoLogEntry *entry,
     i = readQuotedField(text, i + 1, &entry->renamed, budget);
     if (i < 0)
         return i;
+    if (i < n && text[i] == u',') {
+        QString mark;
+        i = readQuotedField(text, i + 1, &mark, budget);
+        if (i < 0)
+            return i;
+        if (mark != QLatin1StringView(UndoJournal::kEscapedMark) || !unescapeRecord(entry))
+            return -1;
+    }
     i = skipBlank(i);
     return i == n || isLineBreak(text[i]) ? i : -1;
 }
@@ -388,8 +412,8 @@ void releaseTarget(QHash<QString, int> &waiting, const UndoLogEntry &entry)
 // line's copy, whose source stays.
 FileError sourceStillInPlace(SystemCalls &sys, const UndoLogEntry &entry, bool *inPlace)
 {
-    const QByteArray original = absolutePath(entry.original).toUtf8();
-    const QByteArray renamed = absolutePath(entry.renamed).toUtf8();
+    const QByteArray original = encodeFileName(absolutePath(entry.original));
+    const QByteArray renamed = encodeFileName(absolutePath(entry.renamed));
     struct stat held;
     *inPlace = false;
     if (FileError failed = entryIsThere(sys, original, &held, inPlace))
@@ -503,13 +527,14 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
         Reverted result = Reverted::Blocked;
         bool held = waiting.value(originalPath) > ownLine;
         if (held) {
-            if (FileError failed = fileIsThere(sys, originalPath.toUtf8(), &held))
+            if (FileError failed = fileIsThere(sys, encodeFileName(originalPath), &held))
                 return stopAt(failed);
         }
         if (!held) {
             if (FileError failed = revert(ops, *entry, &result))
-                return stopAt(FileError(
-                    batchText::withStep(failed.text(), batchText::movingBackStep(entry->renamed, entry->original))));
+                return stopAt(FileError(batchText::withStep(
+                    failed.text(),
+                    batchText::movingBackStep(shownFileName(entry->renamed), shownFileName(entry->original)))));
         }
         if (result != Reverted::Blocked) {
             const UndoProgress::Step step =
@@ -526,7 +551,8 @@ UndoOutcome revertUndoLog(SystemCalls &sys, const QString &logPath, Reporter &re
         if (result == Reverted::Blocked) {
             kept.append(lines.at(k));
             if (outcome.firstKept.size() < kShownKept)
-                outcome.firstKept.append(entry->renamed + QStringLiteral(" -> ") + entry->original);
+                outcome.firstKept.append(shownFileName(entry->renamed) + QStringLiteral(" -> ")
+                                         + shownFileName(entry->original));
         }
     }
     if (total > 0)

@@ -24,7 +24,9 @@ struct UndoLogEntry {
 
 // One record of the undo log. Written by the journal: two quoted fields, a
 // comma between, "" inside a field for one quote, line breaks kept inside
-// (RFC 4180). Any other line is read as logs always were: trimmed of code
+// (RFC 4180); paths that are not UTF-8 escaped, with a third field
+// UndoJournal::kEscapedMark, and read back to their raw bytes (the entry then
+// holds them as file_name_bytes.h does). Any other line is read as logs always were: trimmed of code
 // units <= U+0020, one pair of surrounding quotes removed, split at the first
 // "\",\"". Nothing for an empty line or one without the separator. Pure: no
 // file system.

@@ -5,6 +5,7 @@
 #include "batch/file_descriptor.h"
 #include "batch/file_operations.h"
 #include "batch/undo_journal.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 #include "engine/paths.h"
 
@@ -64,7 +65,7 @@ void describe(UndoHistoryEntry &entry)
             entry.inPlace = false;
         if (!seen.contains(folder)) {
             seen.insert(folder);
-            entry.folders.append(folder);
+            entry.folders.append(shownFileName(folder));
         }
     }
     entry.count = count;

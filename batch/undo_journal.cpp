@@ -3,6 +3,7 @@
 #include "batch/batch_texts.h"
 #include "batch/file_operations.h"
 #include "batch/undo_history.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 #include "engine/paths.h"
 
@@ -48,11 +49,46 @@ void appendField(QByteArray &line, const QByteArray &path)
     *d = '"';
 }
 
+// True when every byte is ASCII; eight at a time, since this runs for every file of a batch.
+bool isAscii(const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    quint64 seen = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, sizeof word);
+        seen |= word;
+    }
+    for (; i < n; ++i)
+        seen |= uchar(p[i]);
+    return (seen & 0x8080808080808080ULL) == 0;
+}
+
+// A path that is not UTF-8 as a field of valid text: its raw bytes as "\xE9",
+// a backslash as "\\" (escapedFileName).
+QByteArray escapedField(const QByteArray &path)
+{
+    return escapedFileName(decodeFileName(path)).toUtf8();
+}
+
 } // namespace
 
-// The bytes of entryLine(from, to), appended to out.
+// The bytes of entryLine(from, to), appended to out. A line whose paths are
+// not both UTF-8 holds them escaped, and says so in a third field, so the log
+// stays text and reads back to the very bytes.
 void UndoJournal::appendEntryLine(QByteArray &out, const QByteArray &from, const QByteArray &to)
 {
+    if ((!isAscii(from) && !isValidUtf8(from)) || (!isAscii(to) && !isValidUtf8(to))) {
+        appendField(out, escapedField(from));
+        out += ',';
+        appendField(out, escapedField(to));
+        out += ",\"";
+        out += kEscapedMark;
+        out += "\"\r\n";
+        return;
+    }
     out.reserve(out.size() + from.size() + to.size() + 7);
     appendField(out, from);
     out += ',';

@@ -65,6 +65,10 @@ public:
     // False once a line could not be taken back: the log's last line may then name nothing done.
     bool exact() const { return m_exact; }
 
+    // The third field of a line whose paths are escaped (escapedFileName):
+    // "\\" for a backslash, "\xE9" for a byte that is not UTF-8.
+    static constexpr char kEscapedMark[] = "\\x";
+
     static QByteArray entryLine(const QByteArray &from, const QByteArray &to);
     static void appendEntryLine(QByteArray &out, const QByteArray &from, const QByteArray &to);
     static QByteArray header();

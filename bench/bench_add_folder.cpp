@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     auto timeAdd = [&](const FolderListing &listing, RenameItemList &items) {
         QElapsedTimer timer;
         timer.start();
-        addFolder(items, dir.path(), listing, nullptr);
+        addFolder(items, dir.path(), listing);
         return timer.nsecsElapsed() / 1e9;
     };
 

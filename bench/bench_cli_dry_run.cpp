@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
         OptionPanel options;
         options.pattern = pattern;
         SilentReporter reporter;
-        addFolder(items, folder, false, nullptr);
+        addFolder(items, folder, false);
         buildPreview(items, options, NameContext(), {}, reporter);
         QByteArray out;
         for (const RenameItem &item : items.items())

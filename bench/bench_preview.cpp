@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
 
     // The floor of the add step: one bare statx per file over ready-made byte paths.
     std::vector<QByteArray> rawPaths;
-    for (const QString &path : listFolderFiles(folder, false, nullptr))
+    for (const QString &path : listFolderFiles(folder, false))
         rawPaths.push_back(QFile::encodeName(path));
 
     std::vector<double> floor, listing, adding, preview;
@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
         const double floorSeconds = timer.nsecsElapsed() / 1e9;
 
         timer.restart();
-        const QStringList files = listFolderFiles(folder, false, nullptr);
+        const QStringList files = listFolderFiles(folder, false);
         const double listed = timer.nsecsElapsed() / 1e9;
 
         RenameItemList items;

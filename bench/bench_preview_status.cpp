@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
             return 1;
     }
     RenameItemList items;
-    addFolder(items, tmp.path(), false, nullptr);
+    addFolder(items, tmp.path(), false);
     OptionPanel options;
     options.pattern = QStringLiteral("{counter}_{name}");
     options.digits = QStringLiteral("6");

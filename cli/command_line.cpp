@@ -2,6 +2,7 @@
 
 #include "cli/command_line_run.h"
 #include "engine/companion_files.h"
+#include "engine/file_name_bytes.h"
 #include "engine/file_collection.h"
 #include "engine/file_system_names.h"
 #include "engine/item_order.h"
@@ -137,7 +138,14 @@ QString escapedForConsole(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size());
+    bool afterHigh = false; // a low surrogate after a high one is half of a character, no raw byte
     for (const QChar c : text) {
+        const bool rawByte = !afterHigh && isRawByte(c.unicode());
+        afterHigh = c.isHighSurrogate();
+        if (rawByte) {
+            escaped += shownFileName(QString(c));
+            continue;
+        }
         switch (c.unicode()) {
         case u'\\':
             escaped += QLatin1String("\\\\");
@@ -161,7 +169,7 @@ QString escapedForConsole(const QString &text)
 void addArgumentPaths(const QStringList &paths, CommandLineContext &context, const FileMask &mask,
                       const std::function<void(const QString &)> &notice, bool readFacts)
 {
-    QStringList skipped, unreadable, notFiles;
+    QStringList unreadable, notFiles;
     int repeats = 0;
     const int firstAdded = context.items.count();
     FolderListing listing(context.options.includeSubfolders);
@@ -174,15 +182,15 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
     for (const QString &path : paths) {
         const QString absolute = absoluteCleanPath(path);
         if (isExistingFolder(absolute)) {
-            addFolder(context.items, absolute, listing, &skipped);
+            addFolder(context.items, absolute, listing);
         } else if (context.items.itemExists(absolute)) {
             ++repeats;
         } else if (!context.items.addFileItem(absolute)) {
             struct stat st;
             // Not missing, yet not added: a folder on the way cannot be searched.
-            if (::stat(QFile::encodeName(absolute).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
+            if (::stat(encodeFileName(absolute).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
                 unreadable.append(absolute + QStringLiteral(": ") + systemErrorText(errno));
-            else if (::lstat(QFile::encodeName(absolute).constData(), &st) == 0)
+            else if (::lstat(encodeFileName(absolute).constData(), &st) == 0)
                 notFiles.append(absolute); // a broken link, a FIFO, a device
         }
     }
@@ -194,11 +202,6 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
         notice(QCoreApplication::translate("CommandLine", "%n file(s) already in the list were not added again.",
                                            nullptr, repeats));
     // Files named but left out: the run tells them as a warning, so it ends with status 1.
-    if (!skipped.isEmpty())
-        context.reporter.warning(
-            QCoreApplication::translate("CommandLine",
-                                        "These files were left out because their names are not valid UTF-8 text:\n%1")
-                .arg(skipped.join(QLatin1Char('\n'))));
     if (!notFiles.isEmpty())
         context.reporter.warning(
             QCoreApplication::translate(
@@ -272,17 +275,31 @@ CommandLineOutcome runCommandLine(const CommandLineRequest &request, CommandLine
                                                      nullptr, names)
                              .arg(windowsReservedCharsText(replaced)));
     }
+    // Names that are not UTF-8 are listed with their bytes shown; the run says how to read them as text.
+    int notUtf8 = 0;
+    if (hooks.notice || hooks.previewProblem) {
+        for (const RenameItem &item : context.items.items())
+            notUtf8 += hasRawBytes(item.fileName()) ? 1 : 0;
+    }
+    if (hooks.notice && notUtf8 > 0 && context.options.fromEncoding == FileNameEncoding::None)
+        hooks.notice(QCoreApplication::translate("CommandLine",
+                                                 "%n name(s) are not valid UTF-8 and show their bytes as \\xE9; "
+                                                 "--fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, "
+                                                 "big5, koi8-r) reads them as text.",
+                                                 nullptr, notUtf8));
     const bool needCheck = hooks.previewProblem || dryRun;
     const PreviewCheck check = needCheck ? checkPreview(context.items, context.options) : PreviewCheck();
     if (hooks.previewProblem) {
         const bool fellBack = std::any_of(context.items.items().begin(), context.items.items().end(),
                                           [](const RenameItem &item) { return item.takenFallback != 0; });
-        for (int i = 0; (check.problems() > 0 || fellBack) && i < check.rows.size(); ++i) {
+        for (int i = 0; (check.problems() > 0 || fellBack || notUtf8 > 0) && i < check.rows.size(); ++i) {
             const RenameItem &item = context.items.at(i);
             if (isProblem(check.rows.at(i).status))
                 hooks.previewProblem(previewProblemLine(i, item, check), dryRun);
             else if (item.takenFallback)
                 hooks.previewProblem(previewRowLine(i, item, takenFallbackStatus(item.takenFallback)), dryRun);
+            else if (notUtf8 > 0 && hasRawBytes(item.fileName()))
+                hooks.previewProblem(previewRowLine(i, item, notUtf8Status()), dryRun);
         }
     }
     if (dryRun) {

@@ -544,6 +544,9 @@ QString usageNotes()
         "--normalize=nfc|nfd stores accents composed or decomposed (none: as each\n"
         "name has them); find and replace match both forms alike.\n"
         "--counterPerFolder=true starts {counter} again in each folder.\n"
+        "Names that are not UTF-8 are listed with their odd bytes as \\xE9 and\n"
+        "keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|\n"
+        "shift_jis|gbk|big5|koi8-r reads them as text, so caf\\xE9.txt becomes café.txt.\n"
         "\n"
         "Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.\n");
 }

@@ -1,6 +1,7 @@
 #include "cli/console_run.h"
 
 #include "cli/command_line_run.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 
 #include <QCoreApplication>
@@ -87,7 +88,7 @@ QStringList argumentsOf(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(decodeFileName(argv[i])); // a path that is not UTF-8 still names its file
     return arguments;
 }
 

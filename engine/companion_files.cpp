@@ -1,8 +1,8 @@
 #include "engine/companion_files.h"
 
+#include "engine/file_name_bytes.h"
 #include "engine/paths.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <dirent.h>
@@ -58,7 +58,7 @@ bool isCompanionExtensionOf(const Char *e, qsizetype size)
 QStringList sidecarFilesIn(const QString &folder)
 {
     QStringList names;
-    const QByteArray path = QFile::encodeName(absolutePath(folder));
+    const QByteArray path = encodeFileName(absolutePath(folder));
     DIR *dir = ::opendir(path.constData());
     if (!dir)
         return names;
@@ -74,9 +74,7 @@ QStringList sidecarFilesIn(const QString &folder)
         }
         if (!regular)
             continue;
-        const QString text = QFile::decodeName(name);
-        if (isExactLocalPath(text))
-            names.append(text);
+        names.append(decodeFileName(name)); // a sidecar from an old system keeps its bytes
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end());

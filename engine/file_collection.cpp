@@ -4,7 +4,7 @@
 #include "engine/name_store.h"
 #include "engine/natural_order.h"
 #include "engine/paths.h"
-#include "engine/text_file.h"
+#include "engine/file_name_bytes.h"
 
 #include <QFile>
 
@@ -30,9 +30,9 @@ bool isDirectoryAt(int dirFd, const char *name, bool followLinks)
     return S_ISDIR(st.st_mode);
 }
 
-// The name of a folder entry, strictly decoded from UTF-8; false for bytes
-// that are not UTF-8 or that hold U+FFFD.
-bool decodeName(const char *raw, QString *name, NameStore &names)
+// The name of a folder entry: UTF-8, and any byte that is not as its
+// surrogate (file_name_bytes.h), so the name still leads to its file.
+void decodeName(const char *raw, QString *name, NameStore &names)
 {
     qsizetype n = 0;
     bool ascii = true;
@@ -41,13 +41,9 @@ bool decodeName(const char *raw, QString *name, NameStore &names)
     if (ascii) {
         // Most names: ASCII is UTF-8 as it stands, nothing to check.
         *name = names.storeLatin1(QByteArrayView(raw, n));
-        return true;
+        return;
     }
-    QString decoded;
-    if (!decodeUtf8Strict(QByteArrayView(raw, n), &decoded) || decoded.contains(QChar(0xFFFD)))
-        return false;
-    *name = names.store(decoded);
-    return true;
+    *name = names.store(decodeFileName(QByteArrayView(raw, n)));
 }
 
 // One entry of a folder, kept until the folder is sorted.
@@ -70,8 +66,8 @@ QString unreadableEntry(const QString &path, int error)
 // true), just before it is walked. In natural order expect(n) tells how many
 // files of the folder come next.
 template <typename OnFile, typename Expect>
-void listInto(DIR *dir, const QString &folder, const FolderListing &listing, QStringList *skipped, OnFile &onFile,
-              Expect &expect, NameStore &names)
+void listInto(DIR *dir, const QString &folder, const FolderListing &listing, OnFile &onFile, Expect &expect,
+              NameStore &names)
 {
     const int dirFd = dirfd(dir);
     // The folder and its "/", joined once for all its names.
@@ -98,7 +94,7 @@ void listInto(DIR *dir, const QString &folder, const FolderListing &listing, QSt
             ::close(subFd);
             return;
         }
-        listInto(sub, path, listing, skipped, onFile, expect, names);
+        listInto(sub, path, listing, onFile, expect, names);
         closedir(sub);
     };
 
@@ -125,11 +121,7 @@ void listInto(DIR *dir, const QString &folder, const FolderListing &listing, QSt
             continue;
 
         QString name;
-        if (!decodeName(raw, &name, names)) {
-            if (skipped && (type == DT_DIR || listing.mask.matches(QString::fromUtf8(raw))))
-                skipped->append(joinFolderPath(folder, QString::fromUtf8(raw)));
-            continue;
-        }
+        decodeName(raw, &name, names);
         if (type != DT_DIR && !listing.mask.matches(name))
             continue;
         if (!listing.naturalOrder) {
@@ -167,17 +159,17 @@ bool isExistingFolder(const QString &path)
     if (path.isEmpty() || !isExactLocalPath(path))
         return false;
     struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(encodeFileName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-QStringList listFolderFiles(const QString &folder, const FolderListing &listing, QStringList *skipped)
+QStringList listFolderFiles(const QString &folder, const FolderListing &listing)
 {
     QStringList files;
     if (folder.isEmpty())
         return files;
     if (!isExactLocalPath(folder))
         throw MorvaneError(inexactPathMessage(folder));
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    DIR *dir = opendir(encodeFileName(folder).constData());
     if (!dir)
         return files;
     auto onFile = [&files](int, const char *, unsigned char, const QString &prefix, QString &&name, bool isFolder) {
@@ -189,12 +181,12 @@ QStringList listFolderFiles(const QString &folder, const FolderListing &listing,
             files.reserve(std::max(files.size() + more, 2 * files.capacity()));
     };
     NameStore names; // the names live in the paths joined from them, not here
-    listInto(dir, folder, listing, skipped, onFile, expect, names);
+    listInto(dir, folder, listing, onFile, expect, names);
     closedir(dir);
     return files;
 }
 
-int addFolder(RenameItemList &items, const QString &folder, const FolderListing &listing, QStringList *skipped)
+int addFolder(RenameItemList &items, const QString &folder, const FolderListing &listing)
 {
     if (!isExactLocalPath(folder) && !folder.isEmpty())
         throw MorvaneError(inexactPathMessage(folder));
@@ -209,7 +201,7 @@ int addFolder(RenameItemList &items, const QString &folder, const FolderListing 
     // addFileItem for every listed file, with what the walk already knows: the
     // listed names decoded strictly (so every path is exact) and the open folder
     // (so the look at each file starts there, not at the root).
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    DIR *dir = opendir(encodeFileName(folder).constData());
     if (!dir) {
         if (listing.unreadable)
             listing.unreadable->append(unreadableEntry(folder, errno));
@@ -237,7 +229,7 @@ int addFolder(RenameItemList &items, const QString &folder, const FolderListing 
     };
     auto expect = [&items](qsizetype more) { items.reserveMore(more); };
     NameStore names; // the items' names, packed together
-    listInto(dir, folder, listing, skipped, onFile, expect, names);
+    listInto(dir, folder, listing, onFile, expect, names);
     closedir(dir);
     return added;
 }

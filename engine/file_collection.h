@@ -40,14 +40,13 @@ struct FolderListing {
 // Links to folders are neither listed nor walked (they could loop); other
 // links are listed. A subfolder that cannot be opened contributes nothing
 // but its line in listing.unreadable.
-// Entries whose names are not valid UTF-8 (or hold U+FFFD) cannot be named
-// exactly: they are left out and their paths, as far as readable, are
-// appended to `skipped` (may be null). Returns an empty list when folder is
-// not an existing folder; throws MorvaneError when folder fails isExactLocalPath.
-QStringList listFolderFiles(const QString &folder, const FolderListing &listing, QStringList *skipped);
-inline QStringList listFolderFiles(const QString &folder, bool includeSubfolders, QStringList *skipped)
+// Names that are not valid UTF-8 are listed too, their odd bytes held as
+// file_name_bytes.h says. Returns an empty list when folder is not an
+// existing folder; throws MorvaneError when folder fails isExactLocalPath.
+QStringList listFolderFiles(const QString &folder, const FolderListing &listing);
+inline QStringList listFolderFiles(const QString &folder, bool includeSubfolders)
 {
-    return listFolderFiles(folder, FolderListing(includeSubfolders), skipped);
+    return listFolderFiles(folder, FolderListing(includeSubfolders));
 }
 
 // addFolder without the preview: every listed file through addFileItem, or
@@ -56,13 +55,13 @@ inline QStringList listFolderFiles(const QString &folder, bool includeSubfolders
 // folder (the caller then rebuilds no preview). MorvaneError from
 // addFileItem ends it; items added before stay. Folders that cannot be read
 // (the folder itself or a subfolder) go to listing.unreadable.
-int addFolder(RenameItemList &items, const QString &folder, const FolderListing &listing, QStringList *skipped);
-inline int addFolder(RenameItemList &items, const QString &folder, bool includeSubfolders, QStringList *skipped,
+int addFolder(RenameItemList &items, const QString &folder, const FolderListing &listing);
+inline int addFolder(RenameItemList &items, const QString &folder, bool includeSubfolders,
                      QStringList *unreadable = nullptr)
 {
     FolderListing listing(includeSubfolders);
     listing.unreadable = unreadable;
-    return addFolder(items, folder, listing, skipped);
+    return addFolder(items, folder, listing);
 }
 
 } // namespace morvane

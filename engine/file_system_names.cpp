@@ -1,5 +1,7 @@
 #include "engine/file_system_names.h"
 
+#include "engine/file_name_bytes.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -81,7 +83,7 @@ bool refusesWindowsReservedChars(const QString &folder)
     struct statfs fs;
     struct stat st;
     // A destination folder that a copy or move creates lives on its parent's file system.
-    while (::statfs(QFile::encodeName(existing).constData(), &fs) != 0) {
+    while (::statfs(encodeFileName(existing).constData(), &fs) != 0) {
         const qsizetype slash = existing.lastIndexOf(u'/', existing.endsWith(u'/') ? -2 : -1);
         if (slash <= 0) {
             existing = QStringLiteral("/");
@@ -103,7 +105,7 @@ bool refusesWindowsReservedChars(const QString &folder)
     case kFuseMagic:
         // A block device served through FUSE is exfat-fuse or ntfs-3g here;
         // other FUSE file systems (sshfs, archives) take what Linux takes.
-        if (::stat(QFile::encodeName(existing).constData(), &st) != 0)
+        if (::stat(encodeFileName(existing).constData(), &st) != 0)
             return false;
         return mountType(st.st_dev).startsWith("fuseblk");
     default:

@@ -4,6 +4,7 @@
 #include "engine/keyword_help.h"
 #include "engine/rename_item_list.h"
 #include "engine/extended_keywords.h"
+#include "engine/file_name_bytes.h"
 #include "engine/text_rules.h"
 
 #include <QStringView>
@@ -291,6 +292,39 @@ QList<KeywordHelp> basicKeywordHelp()
     return rows;
 }
 
+namespace {
+
+// f applied to each run of text between raw bytes (file_name_bytes.h), the
+// bytes kept in their places; f(text) itself when there is none.
+template <typename F>
+QString aroundRawBytes(const QString &text, F f)
+{
+    if (!hasRawBytes(text))
+        return f(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    auto run = [&](qsizetype end) {
+        if (end > start)
+            out += f(text.mid(start, end - start));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (isRawByte(c)) {
+            run(i);
+            out += text[i];
+            start = i + 1;
+        }
+    }
+    run(n);
+    return out;
+}
+
+} // namespace
+
 QString formatDateStamp(DateTime utc, const QTimeZone &zone)
 {
     return localFromUtc(utc, zone).toString(QStringLiteral("yyyyMMdd"));
@@ -332,6 +366,16 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
                            int counterDigits, bool keepExtension, const QString &newExtension, int index,
                            int counterIndex)
 {
+    // A name in an old encoding is read as text first; its file stays the item's.
+    RenameItem read;
+    const RenameItem *named = &item;
+    if (m_options.fromEncoding != FileNameEncoding::None) {
+        if (std::optional<QString> text = fromEncoding(item.fileName(), m_options.fromEncoding)) {
+            read.isFolder = item.isFolder;
+            read.setPath(item.folder(), std::move(*text));
+            named = &read;
+        }
+    }
     int missing = 0;
     m_lastTakenFallback = 0;
     const ExtendedKeywordPattern &extended = extendedPattern(pattern);
@@ -342,12 +386,12 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
     auto value = [&](BasicKeyword::Value which) -> QString {
         switch (which) {
         case BasicKeyword::Name:
-            return applyTextRules(item.originalName().toString(), index, m_options, m_textRuleNumbers,
+            return applyTextRules(named->originalName().toString(), index, m_options, m_textRuleNumbers,
                                   m_importedNameList);
         case BasicKeyword::List:
             return index >= 0 && index < m_importedNameList.size() ? m_importedNameList.at(index) : QString();
         case BasicKeyword::Ext:
-            return item.ext().sliced(item.ext().isEmpty() ? 0 : 1).toString();
+            return named->ext().sliced(named->ext().isEmpty() ? 0 : 1).toString();
         case BasicKeyword::Counter:
             return counterText ? *counterText : formatCounter(counterStart, counterIndex, counterDigits);
         case BasicKeyword::Date:
@@ -371,29 +415,41 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
             braces = s.contains(u'{');
     }
 
-    s = m_findReplace.apply(s);
-    s = convertCase(s, m_options.caseChange);
-    if (m_transliterator)
-        s = m_transliterator->apply(s);
+    // Unicode functions turn a raw byte (a name that is not UTF-8) into U+FFFD:
+    // the rules then work on the text around it. Only such names pay the look.
+    const bool rulesOn = !m_options.find.isEmpty() || m_options.caseChange != CaseChange::Unchanged || m_transliterator
+        || m_options.normalize != NormalForm::None;
+    if (rulesOn && hasRawBytes(s)) {
+        s = aroundRawBytes(s, [&](const QString &text) {
+            QString t = convertCase(m_findReplace.apply(text), m_options.caseChange);
+            return m_transliterator ? m_transliterator->apply(t) : t;
+        });
+    } else {
+        s = m_findReplace.apply(s);
+        s = convertCase(s, m_options.caseChange);
+        if (m_transliterator)
+            s = m_transliterator->apply(s);
+    }
     // A name of nothing but its extension (".HEIC", " (1).HEIC" once numbered)
     // hides the file and tells nothing; one the rules leave as it was is kept.
     // A keyword that found no value is named first: it is why the name is empty.
-    const bool emptyStem = s.trimmed().isEmpty() && !(keepExtension && s == item.originalName());
+    const bool emptyStem = s.trimmed().isEmpty() && !(keepExtension && s == named->originalName());
     m_lastFault = missing ? quint8(missing) : emptyStem ? RenameItem::kEmptyStem : RenameItem::kNameFine;
 
     // A folder has no extension to keep or change: a dot in its name is part of the name.
     if (keepExtension || item.isFolder)
-        s += item.ext();
+        s += named->ext();
     else if (!newExtension.isEmpty())
         s += newExtension.startsWith(u'.') ? newExtension : u'.' + newExtension;
 
     if (m_options.normalize != NormalForm::None)
-        s = inNormalForm(s, m_options.normalize);
+        s = aroundRawBytes(s, [&](const QString &text) { return inNormalForm(text, m_options.normalize); });
 
     m_lastHasWindowsReserved = false;
     const bool windowsSafe = m_options.windowsSafe;
     QChar *p = s.data();
-    for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+    qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
             ++i; // a whole pair is one character
@@ -402,9 +458,18 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
                 p[i] = u'_';
             else
                 m_lastHasWindowsReserved = true;
+        } else if (isRawByte(c)) {
+            // Bytes that are not UTF-8 stay only in the file's own name; a new
+            // name spells them as the list shows them, so it is valid text.
+            if (s == item.fileName())
+                continue;
+            s = shownFileName(s);
+            p = s.data();
+            n = s.size();
+            --i; // the escape's "\" is looked at like any other character
         } else if (QChar::isSurrogate(c)) {
-            // A lone surrogate (a text rule may cut a pair) has no UTF-8 form:
-            // the file would get a name other than the one previewed.
+            // Any other lone surrogate (a text rule may cut a pair) has no UTF-8
+            // form: the file would get a name other than the one previewed.
             p[i] = u'_';
         }
     }

@@ -81,6 +81,10 @@ std::span<const OptionField> optionFields()
         check("transliterate", &OptionPanel::transliterate),
         choice<NormalForm, &OptionPanel::normalize, 3, NormalForm::None>("normalize", {L("none"), L("nfc"), L("nfd")}),
         check("windowsSafe", &OptionPanel::windowsSafe),
+        choice<FileNameEncoding, &OptionPanel::fromEncoding, 9, FileNameEncoding::None>(
+            "fromEncoding",
+            {L("none"), L("cp1252"), L("latin1"), L("cp437"), L("cp850"), L("shift_jis"), L("gbk"), L("big5"),
+             L("koi8-r")}),
         choice<TakenFallback, &OptionPanel::takenFallback, 3, TakenFallback::None>(
             "takenFallback", {L("none"), L("modified"), L("created")}),
         text("timeShift", &OptionPanel::timeShift),

@@ -11,6 +11,9 @@ enum class CaseChange { Unchanged, Lower, Upper, Title, Sentence };
 // The Unicode normal form new names are written in; preset values 0-2. None
 // keeps each name's own form.
 enum class NormalForm { None, Nfc, Nfd };
+// The encoding of names that are not UTF-8, for reading them as text; preset
+// values 0-8 in this order. None leaves such names as they are.
+enum class FileNameEncoding { None, Cp1252, Latin1, Cp437, Cp850, ShiftJis, Gbk, Big5, Koi8R };
 // What happens when a target name is taken; preset values 0-2 in this order.
 enum class ConflictMode { Skip, Overwrite, AutoNumber };
 // Where the files go; preset values 0-2 in this order.
@@ -61,6 +64,7 @@ struct OptionPanel {
     bool transliterate = false;    // "Latin letters only"
     NormalForm normalize = NormalForm::None;
     bool windowsSafe = false; // replace : ? * < > | " \ on every file system
+    FileNameEncoding fromEncoding = FileNameEncoding::None;
     // photos and videos
     TakenFallback takenFallback = TakenFallback::None;
     QString timeShift;      // added to every {taken}, "[+|-][D ]HH:MM[:SS]" (timeShiftSeconds)

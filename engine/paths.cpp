@@ -1,5 +1,6 @@
 #include "engine/paths.h"
 
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ bool hasInvalidPathCharacters(const QString &path)
             return true;
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode()))
             ++i;
-        else if (QChar::isSurrogate(c))
+        else if (QChar::isSurrogate(c) && !isRawByte(c))
             return true;
     }
     return false;

@@ -21,8 +21,9 @@ QString folderPart(const QString &path);   // text up to and including the last 
 QString joinFolderPath(const QString &folder, const QString &name);
 
 // "Invalid characters in path": U+0000, which would end the path early, and a
-// lone surrogate, which has no UTF-8 form. Every other character is a legal
-// name character on Linux, quotes and control characters included.
+// lone surrogate that is no raw byte (file_name_bytes.h), which has no bytes.
+// Every other character is a legal name character on Linux, quotes and
+// control characters included.
 bool hasInvalidPathCharacters(const QString &path);
 // The message for such a path, in the user's language.
 QString invalidPathCharactersText();

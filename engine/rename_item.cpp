@@ -1,5 +1,7 @@
 #include "engine/rename_item.h"
 
+#include "engine/file_name_bytes.h"
+
 #include <QCoreApplication>
 
 namespace morvane {
@@ -25,13 +27,13 @@ bool isExactLocalPath(const QString &path)
     const QChar *p = path.constData();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i].unicode();
-        if (c == 0 || c == 0xFFFD)
+        if (c == 0)
             return false;
         if (QChar::isHighSurrogate(c)) {
             if (i + 1 >= n || !QChar::isLowSurrogate(p[i + 1].unicode()))
                 return false;
             ++i;
-        } else if (QChar::isLowSurrogate(c)) {
+        } else if (QChar::isLowSurrogate(c) && !isRawByte(c)) {
             return false;
         }
     }
@@ -40,8 +42,8 @@ bool isExactLocalPath(const QString &path)
 
 QString inexactPathMessage(const QString &path)
 {
-    // Shown text only: lone surrogates and U+0000 become visible U+FFFD.
-    QString shown = QString::fromUtf8(path.toUtf8());
+    // Shown text only: other lone surrogates and U+0000 become visible U+FFFD.
+    QString shown = QString::fromUtf8(encodeFileName(path));
     shown.replace(QChar(0), QChar(0xFFFD));
     return QCoreApplication::translate("Engine", "\"%1\" cannot be named exactly: its name is not valid UTF-8 text")
         .arg(shown);

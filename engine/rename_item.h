@@ -68,10 +68,9 @@ inline bool isSameText(const QString &a, const QString &b)
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
-// True when the path names exactly one file on disk once encoded: no U+0000
-// (the system would cut the path there), no lone surrogate and no U+FFFD
-// (both stand for bytes that were not valid UTF-8, so the encoded path could
-// name some other file).
+// True when the path names exactly one file on disk once encoded
+// (encodeFileName): no U+0000 (the system would cut the path there) and no
+// lone surrogate other than a raw byte (it has no bytes of its own).
 bool isExactLocalPath(const QString &path);
 
 // The message for a path that fails isExactLocalPath.

@@ -1,5 +1,6 @@
 #include "engine/rename_item_list.h"
 
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 #include "engine/paths.h"
 
@@ -15,7 +16,7 @@ namespace morvane {
 
 bool readFileFacts(const QString &path, RenameItem *item, ItemKind kind)
 {
-    return readFileFactsAt(AT_FDCWD, QFile::encodeName(path).constData(), item, kind);
+    return readFileFactsAt(AT_FDCWD, encodeFileName(path).constData(), item, kind);
 }
 
 bool readFileFactsAt(int dirFd, const char *name, RenameItem *item, ItemKind kind)
@@ -161,7 +162,7 @@ bool RenameItemList::itemExists(const QString &path) const
         struct stat st;
         m_lastAskedFolder = folderPath;
         m_lastAskedKey =
-            ::stat(QFile::encodeName(folderPath.isEmpty() ? QStringLiteral(".") : folderPath).constData(), &st) == 0
+            ::stat(encodeFileName(folderPath.isEmpty() ? QStringLiteral(".") : folderPath).constData(), &st) == 0
             ? m_folderIds.value(FolderId{quint64(st.st_dev), quint64(st.st_ino)})
             : QString();
     }
@@ -174,7 +175,7 @@ bool RenameItemList::itemExists(const QString &path) const
 void RenameItemList::noteFolderId(const QString &folder) const
 {
     struct stat st;
-    if (::stat(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), &st) != 0)
+    if (::stat(encodeFileName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), &st) != 0)
         return;
     const FolderId id{quint64(st.st_dev), quint64(st.st_ino)};
     if (!m_folderIds.contains(id)) // the first spelling stays the one the index knows

@@ -118,7 +118,7 @@ void FileAdder::listFolder(const QString &path, const FolderListing &listing, Ad
     withReport.unreadable = &added.unreadable;
     withReport.repeats = &added.repeats;
     const RowsFollow follow(m_model, m_items, m_companions && m_companions());
-    if (morvane::addFolder(m_items, path, withReport, &added.skipped) >= 0)
+    if (morvane::addFolder(m_items, path, withReport) >= 0)
         added.folderListed = true;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/file_list_model.h"
 
 #include "engine/date_time.h"
+#include "engine/file_name_bytes.h"
 #include "engine/file_system_names.h"
 #include "engine/metadata_keywords.h"
 #include "engine/photo_metadata.h"
@@ -123,14 +124,18 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         case Qt::ToolTipRole:
             if (index.row() < m_outcomes.size() && m_outcomes.at(index.row()) != RowOutcome::None)
                 return outcomeText(m_outcomes.at(index.row()), m_outcomeMode);
-            if (rowStatus == RowStatus::Ready) {
+            if (rowStatus == RowStatus::Ready || rowStatus == RowStatus::Unchanged) {
                 const RenameItem &item = m_items.at(index.row());
                 QStringList notes;
-                if (item.reservedReplaced)
+                if (rowStatus == RowStatus::Unchanged)
+                    notes.append(rowStatusText(m_checks, index.row(), &m_items));
+                if (hasRawBytes(item.fileName()))
+                    notes.append(notUtf8Status());
+                if (item.reservedReplaced && rowStatus == RowStatus::Ready)
                     notes.append(reservedReplacedStatus(item.reservedReplaced));
-                if (item.takenFallback)
+                if (item.takenFallback && rowStatus == RowStatus::Ready)
                     notes.append(takenFallbackStatus(item.takenFallback));
-                if (!notes.isEmpty())
+                if (notes.size() > (rowStatus == RowStatus::Unchanged ? 1 : 0))
                     return notes.join(QStringLiteral("; "));
             }
             return index.row() < m_checks.rows.size() ? rowStatusText(m_checks, index.row(), &m_items)
@@ -158,14 +163,15 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const RenameItem &item = m_items.at(index.row());
     switch (index.column()) {
+    // Bytes that are not UTF-8 are shown as "\xE9"; a new name holds them only when it is the old one.
     case OriginalNameColumn:
-        return item.fileName();
+        return shownFileName(item.fileName());
     case NewNameColumn:
         if (role == Qt::ToolTipRole && !item.newName.isEmpty())
-            return tr("Old: %1\nNew: %2").arg(item.fileName(), item.newName);
-        return item.newName;
+            return tr("Old: %1\nNew: %2").arg(shownFileName(item.fileName()), shownFileName(item.newName));
+        return shownFileName(item.newName);
     case FolderColumn:
-        return item.folder();
+        return shownFileName(item.folder());
     case SizeColumn:
         // "#,##0": thousands grouping of the user's locale, no decimals; a folder shows none.
         return role == Qt::ToolTipRole || item.isFolder ? QVariant() : QVariant(m_locale.toString(item.size));

@@ -121,7 +121,7 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
     layout->addSpacing(14);
 
     // Characters: how new names are spelt.
-    auto *characters = frame(tr("Characters"), 110, this);
+    auto *characters = frame(tr("Characters"), 137, this);
     characters->setObjectName(QStringLiteral("GroupBoxCharacters"));
     auto *charactersGrid = new QGridLayout(characters);
     charactersGrid->setContentsMargins(12, 20, 12, 8);
@@ -141,10 +141,22 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
     normalFormCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     normalFormCombo->setToolTip(tr("How accented letters are stored in new names; macOS writes them decomposed"));
     normalFormCombo->setAccessibleDescription(normalFormCombo->toolTip());
+    // Names written by old systems: their bytes read in the encoding chosen.
+    auto *encodingCombo = new QComboBox(characters);
+    encodingCombo->setObjectName(QStringLiteral("cbFromEncoding"));
+    encodingCombo->addItems({tr("Leave as they are"), tr("Windows Western (cp1252)"), tr("Latin-1 (ISO 8859-1)"),
+                             tr("DOS (cp437)"), tr("DOS Western (cp850)"), tr("Japanese (Shift JIS)"),
+                             tr("Chinese simplified (GBK)"), tr("Chinese traditional (Big5)"), tr("Russian (KOI8-R)")});
+    encodingCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    encodingCombo->setToolTip(tr("Names shown with \\xE9 come from an old system: read in its encoding, "
+                                 "caf\\xE9.txt becomes café.txt"));
+    encodingCombo->setAccessibleDescription(encodingCombo->toolTip());
     charactersGrid->addWidget(latinCheck, 0, 0, 1, 3);
     charactersGrid->addWidget(windowsSafeCheck, 1, 0, 1, 3);
     charactersGrid->addWidget(buddyLabel(tr("&Accents stored:"), normalFormCombo, characters), 2, 0);
     charactersGrid->addWidget(normalFormCombo, 2, 1);
+    charactersGrid->addWidget(buddyLabel(tr("&Names not in UTF-8:"), encodingCombo, characters), 3, 0);
+    charactersGrid->addWidget(encodingCombo, 3, 1);
     charactersGrid->setColumnStretch(2, 1);
     layout->addWidget(characters);
     layout->addSpacing(14);
@@ -264,6 +276,7 @@ SettingsDialog::SettingsDialog(OptionPanel &options, QWidget *parent)
                     {latinCheck, "transliterate"},
                     {windowsSafeCheck, "windowsSafe"},
                     {normalFormCombo, "normalize"},
+                    {encodingCombo, "fromEncoding"},
                     {takenFallbackCombo, "takenFallback"},
                     {timeShiftEdit, "timeShift"},
                     {companionsCheck, "companions"}});

@@ -15,6 +15,11 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -81,6 +86,51 @@ inline QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The same by the path's own bytes, for names that are not UTF-8.
+inline void writeFileAt(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != ssize_t(bytes.size()))
+        qFatal("cannot write %s", path.constData());
+    ::close(fd);
+}
+
+inline QByteArray readFileAt(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray("<missing>");
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    ::close(fd);
+    return bytes;
+}
+
+// The names in a folder as bytes, sorted.
+inline QByteArrayList namesAt(const QByteArray &folder)
+{
+    QByteArrayList names;
+    if (DIR *dir = ::opendir(folder.constData())) {
+        while (const dirent *e = ::readdir(dir)) {
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+                names.append(QByteArray(e->d_name));
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Removes the files of a folder by their bytes: QTemporaryDir cannot reach a
+// name that is not UTF-8.
+inline void removeFilesAt(const QByteArray &folder)
+{
+    for (const QByteArray &name : namesAt(folder))
+        ::unlink((folder + '/' + name).constData());
 }
 
 // "name=content;name=content" of every entry in a folder, sorted; sub-folders as "name/".

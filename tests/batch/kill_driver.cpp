@@ -6,11 +6,15 @@
 // the last the first's: every file goes through the batch's temporary names
 // or waits for another. With "folders" the items are the folders of the
 // tree below <folder> (not their files), each renamed to "r" and its name.
+// With "latin1" or "shown" the folder is listed as the window lists it (names
+// that are not UTF-8 included) and each name is built from "{name}": read as
+// Latin-1, or spelt as shown with "!" after it.
 // Prints "go" just before the batch starts.
 
 #include "batch/batch_executor.h"
 #include "engine/file_collection.h"
 #include "engine/paths.h"
+#include "engine/preview.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,17 +42,26 @@ int main(int argc, char **argv)
     const QString shuffle = args.value(5);
     RenameItemList items;
     const QDir folder(args.at(1));
-    if (shuffle == u"folders") {
+    OptionPanel options;
+    const bool built = shuffle == u"latin1" || shuffle == u"shown";
+    if (built) {
+        addFolder(items, args.at(1), false);
+        options.fromEncoding = shuffle == u"latin1" ? FileNameEncoding::Latin1 : FileNameEncoding::None;
+        options.pattern = shuffle == u"latin1" ? QStringLiteral("{name}") : QStringLiteral("{name}!");
+        SilentReporter quiet;
+        if (!buildPreview(items, options, NameContext(), {}, quiet))
+            return 2;
+    } else if (shuffle == u"folders") {
         FolderListing listing(true);
         listing.folderItems = true;
         for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-            addFolder(items, folder.filePath(name), listing, nullptr);
+            addFolder(items, folder.filePath(name), listing);
     } else {
         for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
             items.addFileItem(folder.filePath(name));
     }
     const int count = items.count();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !built; ++i) {
         if (shuffle == u"folders") {
             items.setNewName(i, u'r' + items.at(i).originalName().toString());
         } else if (shuffle == u"swap") {
@@ -61,7 +74,6 @@ int main(int argc, char **argv)
             items.setNewName(i, QStringLiteral("g%1.dat").arg(n, 4, 10, QLatin1Char('0')));
         }
     }
-    OptionPanel options;
     options.batchMode = BatchMode(args.at(4).toInt());
     options.destination = args.at(2);
     options.conflict = ConflictMode::AutoNumber;

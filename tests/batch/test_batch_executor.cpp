@@ -1,9 +1,12 @@
 #include "batch_world.h"
 #include "batch/batch_executor.h"
+#include "engine/file_collection.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 #include "engine/paths.h"
 #include "batch/undo.h"
 #include "batch/undo_journal.h"
+#include "engine/preview.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +244,66 @@ private slots:
         w.undo();
         QCOMPARE(snapshot(src), before);
         QCOMPARE(snapshot(dst), QString());
+    }
+
+    // Names from an old system (not UTF-8) are renamed from their own bytes,
+    // read in the encoding chosen or spelt as shown; the log stays text, and
+    // undo brings back the very bytes.
+    void namesNotUtf8_data()
+    {
+        QTest::addColumn<BatchMode>("mode");
+        QTest::addColumn<FileNameEncoding>("encoding");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QByteArrayList>("expected"); // the new names' bytes, in list order
+        const QByteArrayList read = {"caf\xc3\xa9.txt", "q\"\\\xc3\xbf.txt", "same\xc3\xa9"};
+        const QByteArrayList shown = {"caf\\xE9!.txt", "q\"\\\\xFF!.txt", "same\\xE9!"};
+        // clang-format off
+        QTest::newRow("rename latin1") << BatchMode::RenameInPlace << FileNameEncoding::Latin1 << "{name}" << read;
+        QTest::newRow("move latin1") << BatchMode::MoveToFolder << FileNameEncoding::Latin1 << "{name}" << read;
+        QTest::newRow("copy as shown") << BatchMode::CopyToFolder << FileNameEncoding::None << "{name}!" << shown;
+        QTest::newRow("rename as shown") << BatchMode::RenameInPlace << FileNameEncoding::None << "{name}!" << shown;
+        // clang-format on
+    }
+    void namesNotUtf8()
+    {
+        QFETCH(BatchMode, mode);
+        QFETCH(FileNameEncoding, encoding);
+        QFETCH(QString, pattern);
+        QFETCH(QByteArrayList, expected);
+        World w;
+        const QByteArray src = QFile::encodeName(w.src) + '/';
+        const QByteArrayList names = {"caf\xe9.txt", "q\"\\\xff.txt", "same\xe9"};
+        for (const QByteArray &name : names)
+            writeFileAt(src + name, name);
+        QCOMPARE(addFolder(w.items, w.src, false), 3);
+        w.options.batchMode = mode;
+        w.options.destination = w.dst;
+        w.options.fromEncoding = encoding;
+        w.options.pattern = pattern;
+        QVERIFY(buildPreview(w.items, w.options, NameContext(), {}, w.reporter));
+        QCOMPARE(w.run(), QString());
+
+        const QByteArray target = mode == BatchMode::RenameInPlace ? src : QFile::encodeName(w.dst) + '/';
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(readFileAt(target + expected[i]), names[i]);
+        QVERIFY(isValidUtf8(w.log()));
+        QList<QByteArray> logged;
+        const QStringList lines = splitUndoLogLines(w.log());
+        for (qsizetype k = 1; k < lines.size(); ++k) {
+            const auto entry = parseUndoLogLine(lines[k]);
+            QVERIFY(entry);
+            logged << encodeFileName(entry->original) << encodeFileName(entry->renamed);
+        }
+        QCOMPARE(logged,
+                 (QList<QByteArray>{src + names[0], target + expected[0], src + names[1], target + expected[1],
+                                    src + names[2], target + expected[2]}));
+
+        w.undo();
+        QCOMPARE(namesAt(src), names);
+        for (const QByteArray &name : names)
+            QCOMPARE(readFileAt(src + name), name);
+        QCOMPARE(namesAt(QFile::encodeName(w.dst)), QByteArrayList());
+        removeFilesAt(src);
     }
 
     // Names are case-sensitive here: only the very same name is passed over.

@@ -577,8 +577,8 @@ private slots:
                     writeFile(src + u'/' + QLatin1String(file), file);
                 FolderListing listing(true);
                 listing.folderItems = true;
-                addFolder(items, src + "/A", listing, nullptr); // A, A/B, A/B/C
-                addFolder(items, src + "/D", listing, nullptr);
+                addFolder(items, src + "/A", listing); // A, A/B, A/B/C
+                addFolder(items, src + "/D", listing);
                 items.addFileItem(src + "/A/B/b1");
                 const char *names[] = {"X.1", "Y", "Z", "E", "b2"}; // D meets the folder E: numbered
                 for (int i = 0; i < items.count(); ++i)

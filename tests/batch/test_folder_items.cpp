@@ -49,7 +49,7 @@ struct World : BatchWorld {
     {
         FolderListing listing(subfolders);
         listing.folderItems = true;
-        QVERIFY(addFolder(items, folder, listing, nullptr) > 0);
+        QVERIFY(addFolder(items, folder, listing) > 0);
     }
     void preview(const QString &pattern)
     {

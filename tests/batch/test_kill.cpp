@@ -3,6 +3,7 @@
 
 #include "batch_test_support.h"
 #include "batch/undo.h"
+#include "engine/file_name_bytes.h"
 #include "engine/paths.h"
 
 #include <QElapsedTimer>
@@ -207,6 +208,84 @@ private slots:
             env.appDataFolder = app;
             QVERIFY(!undoLastBatch(items, reporter, env).stopped());
             QCOMPARE(treeOf(src), before);
+        }
+        QVERIFY(interrupted >= 1);
+    }
+
+    // Names that are not UTF-8, renamed from their own bytes (read as Latin-1,
+    // or spelt as shown): killed at any moment, undo brings back every name's
+    // very bytes with its contents, and the destination stays empty.
+    void killedRawNamesAreUndone()
+    {
+        constexpr int kRawFiles = 1000;
+        constexpr int kRawTrials = 10;
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        // Every fifth name holds a quote and a backslash beside its odd byte: the log escapes both.
+        QByteArrayList names;
+        for (int i = 0; i < kRawFiles; ++i)
+            names.append(QByteArray::number(1000 + i) + (i % 5 == 0 ? " \"q\\\xff" : " caf\xe9") + ".dat");
+        std::sort(names.begin(), names.end());
+        qint64 batchMicros[2] = {0, 0};
+        std::optional<KillMoments> moments[2];
+        int interrupted = 0;
+        for (int trial = 0; trial < kRawTrials; ++trial) {
+            const int kind = trial % 2; // 0: read as Latin-1, renamed in place; 1: spelt as shown, moved
+            QTemporaryDir tmp(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                  ? QStringLiteral("/dev/shm/morvane-kill-XXXXXX")
+                                  : QDir::tempPath() + QStringLiteral("/morvane-kill-XXXXXX"));
+            QVERIFY(tmp.isValid());
+            const QString src = tmp.path() + "/src";
+            const QString dst = tmp.path() + "/dst";
+            const QString app = tmp.path() + "/app";
+            QDir().mkpath(src);
+            const QByteArray srcBytes = QFile::encodeName(src) + '/';
+            for (const QByteArray &n : std::as_const(names))
+                writeFileAt(srcBytes + n, "contents of " + n);
+
+            QProcess driver;
+            driver.start(QStringLiteral(MORVANE_KILL_DRIVER),
+                         {src, dst, app, kind == 0 ? QStringLiteral("0") : QStringLiteral("2"),
+                          kind == 0 ? QStringLiteral("latin1") : QStringLiteral("shown")});
+            QVERIFY(driver.waitForStarted());
+            QVERIFY(driver.waitForReadyRead(30000));
+            QElapsedTimer timer;
+            timer.start();
+            int moved = kRawFiles;
+            if (trial < 2) {
+                QVERIFY(driver.waitForFinished(30000));
+                QCOMPARE(driver.exitCode(), 0);
+                batchMicros[kind] = timer.nsecsElapsed() / 1000;
+                const QByteArrayList renamed = namesAt(kind == 0 ? srcBytes : QFile::encodeName(dst));
+                QCOMPARE(renamed.size(), kRawFiles);
+                for (const QByteArray &n : renamed)
+                    QVERIFY2(isValidUtf8(n), n.constData()); // every new name is text
+            } else {
+                if (!moments[kind])
+                    moments[kind].emplace(random, batchMicros[kind]);
+                QThread::usleep(quint64(moments[kind]->next()));
+                driver.kill();
+                QVERIFY(driver.waitForFinished(30000));
+                moved = 0;
+                for (const QByteArray &n : namesAt(srcBytes))
+                    moved += isValidUtf8(n) ? 0 : 1;
+                moved = kRawFiles - moved;
+                moments[kind]->found(moved, kRawFiles);
+                interrupted += moved > 0 && moved < kRawFiles ? 1 : 0;
+            }
+
+            RenameItemList items;
+            RecordingReporter reporter;
+            BatchEnvironment env;
+            env.appDataFolder = app;
+            QVERIFY(!undoLastBatch(items, reporter, env).stopped());
+            QCOMPARE(namesAt(srcBytes), names);
+            for (const QByteArray &n : std::as_const(names))
+                QCOMPARE(readFileAt(srcBytes + n), "contents of " + n);
+            QCOMPARE(namesAt(QFile::encodeName(dst)), QByteArrayList());
+            removeFilesAt(srcBytes);
+            qInfo("trial %d, kind %d: %d of %d files were renamed when the batch ended", trial, kind, moved, kRawFiles);
         }
         QVERIFY(interrupted >= 1);
     }

@@ -1,4 +1,5 @@
 #include "batch/name_table.h"
+#include "engine/file_name_bytes.h"
 
 #include <QTest>
 
@@ -9,7 +10,8 @@ class TestNameTable : public QObject {
 
 private slots:
     // A name from the list (UTF-16) and the same name from a folder listing
-    // (UTF-8 bytes) must meet in the table: same hash, byte count right.
+    // (its bytes) must meet in the table: same hash, byte count right. A lone
+    // surrogate is written as its raw byte (U+DC80-U+DCFF) or as "?".
     void utf16AndUtf8HashAlike_data()
     {
         QTest::addColumn<QString>("name");
@@ -30,7 +32,7 @@ private slots:
     void utf16AndUtf8HashAlike()
     {
         QFETCH(QString, name);
-        const QByteArray utf8 = name.toUtf8();
+        const QByteArray utf8 = encodeFileName(name);
         qsizetype bytes = -1;
         QCOMPARE(NameTable::hashOf(name, &bytes), NameTable::hashOfUtf8(utf8.constData(), utf8.size()));
         QCOMPARE(bytes, utf8.size());

@@ -59,6 +59,14 @@ private slots:
             << "\"/a/t\tb\r\nc \",\" /d\n\"\r" << "/a/t\tb\r\nc " << " /d\n";
         QTest::newRow("torn record read as before") << "\"/a/x\"\"y\",\"/b" << "\"/a/x\"\"y" << "/b";
         QTest::newRow("non-ASCII space kept") << "\u00a0\"a\",\"b\"" << "\u00a0\"a" << "b\"";
+        // Paths that are not UTF-8: escaped, and marked so by a third field.
+        QTest::newRow("raw bytes") << "\"/a/caf\\xE9\",\"/a/caf\u00e9\",\"\\x\""
+                                   << QString("/a/caf") + QChar(0xDCE9) << "/a/caf\u00e9";
+        QTest::newRow("backslash beside raw bytes") << "\"/a\\\\b\\xff\",\"/c\\\\d\",\"\\x\""
+                                                    << QString("/a\\b") + QChar(0xDCFF) << "/c\\d";
+        QTest::newRow("old log keeps its backslashes") << "\"/a/caf\\xE9\",\"/b\\\\c\"" << "/a/caf\\xE9" << "/b\\\\c";
+        QTest::newRow("escape never written read as before") << "\"/a\\q\",\"/b\",\"\\x\""
+                                                             << "/a\\q" << "/b\",\"\\x";
         // clang-format on
     }
     void parseLine()

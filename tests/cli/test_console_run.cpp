@@ -7,10 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 using namespace morvane;
 
@@ -326,6 +329,44 @@ private slots:
         const Result again = Morvane({"/cli", "/quiet", "/undo"});
         QCOMPARE(again.exitCode, 0);
         QCOMPARE(again.out, QByteArray("No undo log found in AppData.\n"));
+    }
+
+    // A name from an old system is listed as its bytes show, renamed once an
+    // encoding reads it, and undone to its very bytes; U+FFFD is a letter like any other.
+    void namesFromOldSystems()
+    {
+        const QString dir = fresh(QStringLiteral("old"), {QStringLiteral("ok.txt"), QStringLiteral("x\uFFFD.txt")});
+        const QByteArray raw = QFile::encodeName(dir) + "/caf\xe9.txt";
+        const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        auto rawNames = [&] {
+            QByteArrayList list;
+            DIR *d = ::opendir(QFile::encodeName(dir).constData());
+            while (const dirent *e = d ? ::readdir(d) : nullptr)
+                if (e->d_name[0] != '.')
+                    list.append(e->d_name);
+            if (d)
+                ::closedir(d);
+            std::sort(list.begin(), list.end());
+            return list;
+        };
+
+        Result r = Morvane({"/cli", "/quiet", "/dryrun", dir});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.startsWith((dir + "/caf\\xE9.txt\tcaf\\xE9.txt\n").toUtf8()), r.out);
+        QVERIFY2(r.err.contains(("row 1\t" + dir + "/caf\\xE9.txt\tcaf\\xE9.txt\tNot UTF-8\n").toUtf8()), r.err);
+        QVERIFY2(r.err.contains("--fromEncoding=cp1252"), r.err);
+
+        r = Morvane({"/cli", "/quiet", "--fromEncoding=latin1", "/case=upper", dir});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(rawNames(), (QByteArrayList{"CAF\xc3\x89.txt", "OK.txt", "X\xef\xbf\xbd.txt"}));
+        r = Morvane({"/cli", "/quiet", "/undo"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(rawNames(), (QByteArrayList{"caf\xe9.txt", "ok.txt", "x\xef\xbf\xbd.txt"}));
+        // An unknown encoding is a usage fault.
+        QCOMPARE(Morvane({"/cli", "/quiet", "--fromEncoding=ebcdic", dir}).exitCode, 2);
+        ::unlink(raw.constData()); // QTemporaryDir cannot reach it
     }
 
     // Names people mean, as a user types them: Linux-legal characters kept,

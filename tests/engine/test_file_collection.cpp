@@ -1,4 +1,5 @@
 #include "engine/file_collection.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 
 #include <QDir>
@@ -66,11 +67,11 @@ private slots:
     void listsFilesOnlyInNaturalOrder()
     {
         QStringList skipped;
-        QCOMPARE(listFolderFiles(m_root, false, &skipped),
+        QCOMPARE(listFolderFiles(m_root, false),
                  (QStringList{m_root + "/.hidden", m_root + "/a.txt", m_root + "/link-to-a", m_root + "/README"}));
         QVERIFY(skipped.isEmpty());
         // A folder's files, then its subfolders (the loop and the link to sub not walked).
-        QCOMPARE(listFolderFiles(m_root, true, nullptr),
+        QCOMPARE(listFolderFiles(m_root, true),
                  (QStringList{m_root + "/.hidden", m_root + "/a.txt", m_root + "/link-to-a", m_root + "/README",
                               m_root + "/sub/b.txt", m_root + "/sub/deeper/c.txt"}));
     }
@@ -79,7 +80,7 @@ private slots:
     {
         FolderListing raw(true);
         raw.naturalOrder = false;
-        const QStringList files = listFolderFiles(m_root, raw, nullptr);
+        const QStringList files = listFolderFiles(m_root, raw);
         // Expected order built by walking the raw enumeration by hand.
         QStringList expected;
         std::function<void(const QString &)> walk = [&](const QString &folder) {
@@ -112,39 +113,39 @@ private slots:
             touch(t + '/' + f);
         FolderListing listing(true);
         QCOMPARE(
-            listFolderFiles(t, listing, nullptr),
+            listFolderFiles(t, listing),
             (QStringList{t + "/IMG_1.jpg", t + "/img_9.JPG", t + "/IMG_10.jpg", t + "/IMG_100.png", t + "/notes.txt",
                          t + "/trip 9/a.gif", t + "/trip 9/x.Jpg", t + "/Trip 10/b2.jpg", t + "/Trip 10/B10.jpeg"}));
         listing.mask = FileMask(QStringLiteral("*.jpg;*.JPEG"));
-        QCOMPARE(listFolderFiles(t, listing, nullptr),
+        QCOMPARE(listFolderFiles(t, listing),
                  (QStringList{t + "/IMG_1.jpg", t + "/img_9.JPG", t + "/IMG_10.jpg", t + "/trip 9/x.Jpg",
                               t + "/Trip 10/b2.jpg", t + "/Trip 10/B10.jpeg"}));
         RenameItemList items;
-        QCOMPARE(morvane::addFolder(items, t, listing, nullptr), 6);
+        QCOMPARE(morvane::addFolder(items, t, listing), 6);
         QCOMPARE(items.at(1).originalName().toString(), QStringLiteral("img_9"));
     }
 
     void joinsWithoutDoubleSlash()
     {
-        const QStringList files = listFolderFiles(m_root + "/sub/", false, nullptr);
+        const QStringList files = listFolderFiles(m_root + "/sub/", false);
         QCOMPARE(files, QStringList(m_root + "/sub/b.txt"));
     }
 
     void linkedTopFolderIsListed()
     {
-        QCOMPARE(listFolderFiles(m_root + "/link-to-sub", false, nullptr), QStringList(m_root + "/link-to-sub/b.txt"));
+        QCOMPARE(listFolderFiles(m_root + "/link-to-sub", false), QStringList(m_root + "/link-to-sub/b.txt"));
     }
 
     void addFolder()
     {
         RenameItemList items;
-        QCOMPARE(morvane::addFolder(items, m_root, false, nullptr), 4); // link-to-a is an item of its own path
-        QCOMPARE(morvane::addFolder(items, m_root, true, nullptr), 2);  // only the subfolders' files are new
+        QCOMPARE(morvane::addFolder(items, m_root, false), 4); // link-to-a is an item of its own path
+        QCOMPARE(morvane::addFolder(items, m_root, true), 2);  // only the subfolders' files are new
         QCOMPARE(items.count(), 6);
-        QCOMPARE(morvane::addFolder(items, m_root + "/empty", true, nullptr), 0);
-        QCOMPARE(morvane::addFolder(items, m_root + "/missing", true, nullptr), -1);
-        QCOMPARE(morvane::addFolder(items, m_root + "/a.txt", true, nullptr), -1);
-        QCOMPARE(morvane::addFolder(items, QString(), true, nullptr), -1);
+        QCOMPARE(morvane::addFolder(items, m_root + "/empty", true), 0);
+        QCOMPARE(morvane::addFolder(items, m_root + "/missing", true), -1);
+        QCOMPARE(morvane::addFolder(items, m_root + "/a.txt", true), -1);
+        QCOMPARE(morvane::addFolder(items, QString(), true), -1);
         QCOMPARE(items.count(), 6);
     }
 
@@ -161,8 +162,8 @@ private slots:
             f.write(name);
         }
         RenameItemList byFolder, byPath;
-        QCOMPARE(morvane::addFolder(byFolder, tmp.path() + u'/', true, nullptr), 7);
-        for (const QString &path : listFolderFiles(tmp.path() + u'/', true, nullptr))
+        QCOMPARE(morvane::addFolder(byFolder, tmp.path() + u'/', true), 7);
+        for (const QString &path : listFolderFiles(tmp.path() + u'/', true))
             QVERIFY(byPath.addFileItem(path));
         QCOMPARE(byFolder.count(), byPath.count());
         for (int i = 0; i < byPath.count(); ++i) {
@@ -186,10 +187,10 @@ private slots:
         listing.folderItems = true;
         listing.mask = FileMask(QStringLiteral("*.jpg"));
         RenameItemList items;
-        QCOMPARE(morvane::addFolder(items, m_root + u'/', listing, nullptr), 1);
+        QCOMPARE(morvane::addFolder(items, m_root + u'/', listing), 1);
         QCOMPARE(items.at(0).originalPath(), m_root);
         listing.includeSubfolders = true;
-        QCOMPARE(morvane::addFolder(items, m_root, listing, nullptr), 3); // the root is there already
+        QCOMPARE(morvane::addFolder(items, m_root, listing), 3); // the root is there already
         QStringList paths;
         for (const RenameItem &item : items.items()) {
             QVERIFY(item.isFolder);
@@ -236,13 +237,13 @@ private slots:
                 out << p.mid(root.size() + 1);
             return out;
         };
-        QCOMPARE(relative(listFolderFiles(root, listing, nullptr)), (QStringList{".hidden", "a.jpg", "photos/b.jpg"}));
+        QCOMPARE(relative(listFolderFiles(root, listing)), (QStringList{".hidden", "a.jpg", "photos/b.jpg"}));
         listing.includeHidden = true;
-        QCOMPARE(relative(listFolderFiles(root, listing, nullptr)),
+        QCOMPARE(relative(listFolderFiles(root, listing)),
                  (QStringList{".hidden", "a.jpg", ".git/HEAD", ".git/objects/ab/cdef", "photos/b.jpg",
                               "photos/.thumbnails/b.png"}));
         // A hidden folder given by name is listed: it was asked for.
-        QCOMPARE(relative(listFolderFiles(root + "/.git", FolderListing(false), nullptr)), QStringList{".git/HEAD"});
+        QCOMPARE(relative(listFolderFiles(root + "/.git", FolderListing(false))), QStringList{".git/HEAD"});
     }
 
     void addFolderWithoutFacts()
@@ -258,7 +259,7 @@ private slots:
         FolderListing listing;
         listing.readFacts = false;
         RenameItemList items;
-        QCOMPARE(morvane::addFolder(items, tmp.path(), listing, nullptr), 2);
+        QCOMPARE(morvane::addFolder(items, tmp.path(), listing), 2);
         QCOMPARE(items.at(0).originalName().toString(), QStringLiteral("a"));
         QVERIFY(!items.at(0).factsKnown());
         QVERIFY(items.at(1).factsKnown());
@@ -268,35 +269,36 @@ private slots:
         items.readMissingFacts();
         QCOMPARE(items.at(0).size, qint64(4));
         // A second walk of the same folder adds nothing: the path index is built when asked.
-        QCOMPARE(morvane::addFolder(items, tmp.path(), listing, nullptr), 0);
+        QCOMPARE(morvane::addFolder(items, tmp.path(), listing), 0);
     }
 
-    void namesNotUtf8AreSkippedAndReported()
+    // Names from old systems are listed, each path leading back to its very bytes.
+    void namesNotUtf8AreListed()
     {
         QTemporaryDir tmp;
         const QByteArray dir = QFile::encodeName(tmp.path());
-        for (const QByteArray &name :
-             {QByteArray("ok.txt"), QByteArray("caf\xe9.txt"), QByteArray("x\xef\xbf\xbd.txt")}) {
-            const int fd = ::open((dir + '/' + name).constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(::mkdir((dir + "/bad\xff").constData(), 0700) == 0);
+        const QList<QByteArray> names = {"/bad\xff/inside.txt", "/caf\xe9.txt", "/ok.txt", "/x\xef\xbf\xbd.txt"};
+        for (const QByteArray &name : names) {
+            const int fd = ::open((dir + name).constData(), O_CREAT | O_WRONLY, 0600);
             QVERIFY(fd >= 0);
             ::close(fd);
         }
-        QVERIFY(::mkdir((dir + "/bad\xff").constData(), 0700) == 0);
-        const int fd = ::open((dir + "/bad\xff/inside.txt").constData(), O_CREAT | O_WRONLY, 0600);
-        QVERIFY(fd >= 0);
-        ::close(fd);
-
-        QStringList skipped;
         RenameItemList items;
-        QCOMPARE(morvane::addFolder(items, tmp.path(), true, &skipped), 1);
-        QCOMPARE(items.at(0).originalPath(), tmp.path() + "/ok.txt");
-        skipped.sort();
-        QCOMPARE(skipped.size(), 3); // the folder once, not its files
-        QVERIFY(skipped.contains(tmp.path() + "/bad\uFFFD"));
-        QVERIFY(skipped.contains(tmp.path() + "/caf\uFFFD.txt"));
-        QVERIFY(skipped.contains(tmp.path() + "/x\uFFFD.txt"));
-        // The decoded folder name cannot be opened in its place.
-        QVERIFY_THROWS_EXCEPTION(MorvaneError, listFolderFiles(tmp.path() + "/bad\uFFFD", true, nullptr));
+        QCOMPARE(morvane::addFolder(items, tmp.path(), true), 4);
+        QList<QByteArray> listed;
+        for (const RenameItem &item : items.items())
+            listed.append(encodeFileName(item.originalPath()));
+        std::sort(listed.begin(), listed.end());
+        QList<QByteArray> expected;
+        for (const QByteArray &name : names)
+            expected.append(dir + name);
+        QCOMPARE(listed, expected);
+        // The folder that is not UTF-8 is walked by its own bytes too.
+        QCOMPARE(listFolderFiles(decodeFileName(dir + "/bad\xff"), false).size(), 1);
+        for (const QByteArray &name : names)
+            ::unlink((dir + name).constData()); // QTemporaryDir cannot reach them
+        ::rmdir((dir + "/bad\xff").constData());
     }
 
     void unreadableSubfolderIsSkipped()
@@ -308,7 +310,7 @@ private slots:
         touch(tmp.path() + "/locked/x.txt");
         touch(tmp.path() + "/y.txt");
         QVERIFY(QFile::setPermissions(tmp.path() + "/locked", QFileDevice::Permissions()));
-        const QStringList files = listFolderFiles(tmp.path(), true, nullptr);
+        const QStringList files = listFolderFiles(tmp.path(), true);
         QFile::setPermissions(tmp.path() + "/locked",
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(files, QStringList(tmp.path() + "/y.txt"));

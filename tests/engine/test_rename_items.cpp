@@ -1,5 +1,6 @@
 #include "engine/morvane_error.h"
 #include "engine/name_store.h"
+#include "engine/file_name_bytes.h"
 #include "engine/rename_item_list.h"
 
 #include <QDir>
@@ -44,7 +45,8 @@ private slots:
         QTest::newRow("ascii") << "/a/b.txt" << true;
         QTest::newRow("accents") << QStringLiteral("/a/\u00e9t\u00e9.txt") << true;
         QTest::newRow("pair") << QStringLiteral("/a/\U0001F600.txt") << true;
-        QTest::newRow("replacement char") << QStringLiteral("/a/x\uFFFD.txt") << false;
+        QTest::newRow("replacement char") << QStringLiteral("/a/x\uFFFD.txt") << true;
+        QTest::newRow("raw byte") << QString("/a/caf") + QChar(0xDCE9) << true;
         QTest::newRow("lone high") << QString("/a/x") + QChar(0xD83D) << false;
         QTest::newRow("lone low") << QString("/a/") + QChar(0xDE00) + "x" << false;
         QTest::newRow("nul") << QString("/a/b.txt") + QChar(0) + "x" << false;
@@ -125,24 +127,27 @@ private slots:
                  qPrintable(created.toString(Qt::ISODateWithMs)));
     }
 
-    void inexactPathIsRefused()
+    // A name that is not UTF-8 and one that really holds U+FFFD are two files, each found by its own path.
+    void rawAndReplacementNamesAreApart()
     {
         QTemporaryDir tmp;
         const QByteArray dir = QFile::encodeName(tmp.path());
-        // One file whose name is not UTF-8, and one that really holds U+FFFD:
-        // the decoded first path would name the second file.
         for (const QByteArray &name : {QByteArray("a\xff.txt"), QByteArray("a\xef\xbf\xbd.txt")}) {
             const int fd = ::open((dir + '/' + name).constData(), O_CREAT | O_WRONLY, 0600);
             QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, name.constData(), size_t(name.size())), ssize_t(name.size()));
             ::close(fd);
         }
         RenameItemList list;
-        const QString decoded = QFile::decodeName(dir + "/a\xff.txt");
-        QVERIFY_THROWS_EXCEPTION(MorvaneError, list.addFileItem(decoded));
+        QVERIFY(list.addFileItem(decodeFileName(dir + "/a\xff.txt")));
+        QVERIFY(list.addFileItem(tmp.path() + QStringLiteral("/a\uFFFD.txt")));
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.at(0).size, qint64(6));
+        QCOMPARE(list.at(1).size, qint64(8));
         writeFile(tmp.path() + "/b.txt", 1);
         QVERIFY_THROWS_EXCEPTION(MorvaneError, list.addFileItem(tmp.path() + "/b.txt" + QChar(0) + "x"));
-        QVERIFY(list.isEmpty());
-        QVERIFY(!list.itemExists(decoded));
+        QCOMPARE(list.count(), 2);
+        ::unlink((dir + "/a\xff.txt").constData()); // QTemporaryDir cannot reach it
     }
 
     void removeAndClear()

@@ -59,8 +59,8 @@ private slots:
         const QByteArray bytes = presetBytes(OptionPanel());
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF{\r\n"));
         QVERIFY(bytes.endsWith("\"companions\":true\r\n}\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 35);
-        QCOMPARE(bytes.count('\n'), 35);
+        QCOMPARE(bytes.count("\r\n"), 36);
+        QCOMPARE(bytes.count('\n'), 36);
     }
 
     void valueLines_data()

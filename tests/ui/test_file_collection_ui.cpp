@@ -1,6 +1,7 @@
 // How files get into the window's list, and the name-list button: the add
 // dialog, folder adds, drops, removal, and imports, through the real widgets.
 #include "engine/file_collection.h"
+#include "ui/file_list_model.h"
 #include "ui/settings_dialog.h"
 #include "window_fixture.h"
 
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QItemSelectionModel>
@@ -70,7 +72,7 @@ private slots:
     void hiddenFoldersOnlyWithTheSwitch();
     void dropOfNothingUsable();
     void oneFolderUnderTwoSpellingsIsListedOnce();
-    void namesThatAreNotUtf8AreSkippedAndTold();
+    void namesThatAreNotUtf8AreListed();
     void nameListImport_data();
     void nameListImport();
     void nameListFailures();
@@ -163,7 +165,7 @@ void TestFileCollectionUi::folderAddWithAndWithoutSubfolders()
     f.click("btnAddFolder");
     QCOMPARE(f.dialogs.folderRequests.value(0).first, QStringLiteral("Select folder"));
     QCOMPARE(f.dialogs.folderRequests.value(0).second, QString());
-    const QStringList direct = names(listFolderFiles(top, false, nullptr));
+    const QStringList direct = names(listFolderFiles(top, false));
     QCOMPARE(direct.size(), 3); // the hidden file and the one without extension too
     QCOMPARE(f.column(0), direct);
     QCOMPARE(f.column(1), direct); // the folder add rebuilds the preview
@@ -176,7 +178,7 @@ void TestFileCollectionUi::folderAddWithAndWithoutSubfolders()
     QVERIFY(f.window->options().includeSubfolders);
     f.dialogs.folderAnswers.enqueue(top);
     f.click("btnAddFolder");
-    const QStringList all = names(listFolderFiles(top, true, nullptr));
+    const QStringList all = names(listFolderFiles(top, true));
     QCOMPARE(all.size(), 5);
     QCOMPARE(f.column(0), all);
     QCOMPARE(f.window->statusText(), QStringLiteral("Files: 5"));
@@ -207,7 +209,7 @@ void TestFileCollectionUi::dropTwoFoldersAndAFile()
     const QString two = f.files.filePath(QStringLiteral("two"));
 
     QVERIFY(dropOn(f.window.get(), {one, two, file}));
-    const QStringList expected = names(listFolderFiles(one, false, nullptr)) + QStringList{"b1.txt", "single.txt"};
+    const QStringList expected = names(listFolderFiles(one, false)) + QStringList{"b1.txt", "single.txt"};
     QCOMPARE(f.column(0), expected);
     QCOMPARE(f.column(1), QStringList(4, QString())); // no preview after a drop
     QCOMPARE(f.window->statusText(), QStringLiteral("Files: 4"));
@@ -224,7 +226,7 @@ void TestFileCollectionUi::droppedFoldersFollowSubfolderSwitchOfPreset()
     f.click("btnLoadPreset");
     QVERIFY(f.find<QCheckBox>("chkIncludeSubfolders")->isChecked());
     QVERIFY(dropOn(f.window.get(), {tree}));
-    QCOMPARE(f.column(0), names(listFolderFiles(tree, true, nullptr)));
+    QCOMPARE(f.column(0), names(listFolderFiles(tree, true)));
     QCOMPARE(f.rows(), 2);
 }
 
@@ -278,22 +280,37 @@ void TestFileCollectionUi::oneFolderUnderTwoSpellingsIsListedOnce()
     QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("3 file(s) already in the list were not added again."));
 }
 
-void TestFileCollectionUi::namesThatAreNotUtf8AreSkippedAndTold()
+// A name from an old system is listed with its odd byte shown, says so in the
+// Status column, and is renamed once the encoding is chosen in the settings.
+void TestFileCollectionUi::namesThatAreNotUtf8AreListed()
 {
     WindowFixture f;
     f.makeFile(QStringLiteral("mixed/good.txt"));
-    const QByteArray bad = QFile::encodeName(f.files.filePath(QStringLiteral("mixed/"))) + "bad\xff.txt";
-    const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+    const QByteArray folder = QFile::encodeName(f.files.filePath(QStringLiteral("mixed/")));
+    const int fd = ::open((folder + "caf\xe9.txt").constData(), O_CREAT | O_WRONLY, 0644);
     if (fd < 0)
         QSKIP("this file system refuses names that are not UTF-8");
     ::close(fd);
 
     QVERIFY(dropOn(f.window.get(), {f.files.filePath(QStringLiteral("mixed"))}));
-    QCOMPARE(f.column(0), QStringList({"good.txt"}));
-    QCOMPARE(f.window->statusText(), QStringLiteral("Files: 1"));
-    QCOMPARE(f.dialogs.messages.size(), 1);
-    QCOMPARE(int(f.dialogs.messages[0].box), int(Dialogs::Box::Warning));
-    QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("not valid UTF-8")));
+    QCOMPARE(f.column(FileListModel::OriginalNameColumn), QStringList({"caf\\xE9.txt", "good.txt"}));
+    QCOMPARE(f.window->statusText(), QStringLiteral("Files: 2"));
+    QVERIFY(f.dialogs.messages.isEmpty());
+    f.click("btnPreview");
+    QCOMPARE(f.column(FileListModel::NewNameColumn), QStringList({"caf\\xE9.txt", "good.txt"}));
+    QCOMPARE(f.cell(0, FileListModel::StatusColumn), QStringLiteral("Unchanged; Not UTF-8"));
+    QCOMPARE(f.cell(1, FileListModel::StatusColumn), QStringLiteral("Unchanged"));
+
+    f.window->settingsDialog()
+        ->findChild<QComboBox *>("cbFromEncoding")
+        ->setCurrentIndex(int(FileNameEncoding::Cp1252));
+    f.click("btnPreview");
+    QCOMPARE(f.column(FileListModel::NewNameColumn), QStringList({"caf\u00e9.txt", "good.txt"}));
+    QCOMPARE(f.cell(0, FileListModel::StatusColumn), QStringLiteral("Not UTF-8"));
+    f.dialogs.confirmAnswers.enqueue(true);
+    f.click("btnRename");
+    QVERIFY(QFile::exists(f.files.filePath(QStringLiteral("mixed/caf\u00e9.txt"))));
+    QCOMPARE(f.column(FileListModel::OriginalNameColumn), QStringList({"caf\u00e9.txt", "good.txt"}));
 }
 
 void TestFileCollectionUi::nameListImport_data()
