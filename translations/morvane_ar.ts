@@ -485,12 +485,6 @@ The full list of failures: %5</source>
         <translation>لم يُعثر على الملف أو المجلد: %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>استُبعدت هذه الملفات لأن أسماءها ليست نص UTF-8 صالحًا:
-%1</translation>
-    </message>
-    <message>
         <source>These files or folders could not be read, so their files were left out:
 %1</source>
         <translation>تعذّرت قراءة هذه الملفات أو المجلدات، فاستُبعدت ملفاتها:
@@ -769,51 +763,6 @@ applied, the preview is built and the new names are applied.
         <translation>خيار غير معروف --%1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-يمكن أيضًا كتابة كل مفتاح وخيار بالشكل --name أو --name=value، بأي حالة
-أحرف. الوسائط الأخرى ملفات (تُضاف) ومجلدات (تُضاف ملفاتها؛ مع المجلدات
-الفرعية إن قال الإعداد المسبق ذلك). المسار الذي يشبه اسمه خيارًا، مثل
-/pattern=x، يمكن كتابته /./pattern=x، وكل وسيط بعد -- مسار. مجلد الوجهة
-مسار كامل أو يبدأ بـ ~/ لمجلد المنزل.
-
-تُعاد تسمية الروابط الرمزية وتُنقل كروابط. «النسخ إلى مجلد» ينسخ الملف
-الذي يشير إليه الرابط، كما يفعل cp. تعمل دفعة واحدة أو تراجع واحد في كل مرة.
-
-تحتفظ الأسماء الجديدة بـ : ? * &lt; &gt; | &quot; \ حيث يقبلها نظام ملفات الوجهة
-(ext4، btrfs، XFS، tmpfs)؛ وعلى FAT وexFAT وNTFS ومشاركات SMB تصبح _
-(مع تنبيه قبل نقل أي شيء)، والخيار --windowsSafe=true يستبدلها في كل مكان.
-أما / ومحارف التحكم فتصبح _ دائمًا.
---transliterate=true يكتب كل اسم بأحرف لاتينية بسيطة؛
---normalize=nfc|nfd يحفظ علامات التشكيل مركّبة أو مفككة (none: كما في
-كل اسم)؛ والبحث والاستبدال يطابقان الشكلين بالمثل.
---counterPerFolder=true يبدأ {counter} من جديد في كل مجلد.
-
-حالة الخروج: 0 تم كل شيء، 1 رُفض شيء أو استُبعد أو تُراجع عنه، 2 خطأ في الاستخدام.
-</translation>
-    </message>
-    <message>
         <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
         <translation>مفتاح ترتيب غير معروف &quot;%1&quot;: استخدم /sort=name أو date أو size أو taken أو none.</translation>
     </message>
@@ -839,6 +788,68 @@ name كما تسرد مديرات الملفات الأسماء (دون اعتب
 taken تاريخ التقاط الصورة أو الفيديو (الملفات التي بلا تاريخ
 في الآخر، بوقت --takenFallback إن ضُبط)؛ وعند التساوي بالاسم.
 none (الافتراضي) يبقي الترتيب المعطى، وملفات كل مجلد بترتيب الاسم</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>أسماء ليست UTF-8 صالحًا: %n؛ تظهر بايتاتها بالشكل \xE9. الخيار --fromEncoding=cp1252 (أو latin1 أو cp437 أو cp850 أو shift_jis أو gbk أو big5 أو koi8-r) يقرؤها نصًا.</numerusform>
+            <numerusform>أسماء ليست UTF-8 صالحًا: %n؛ تظهر بايتاتها بالشكل \xE9. الخيار --fromEncoding=cp1252 (أو latin1 أو cp437 أو cp850 أو shift_jis أو gbk أو big5 أو koi8-r) يقرؤها نصًا.</numerusform>
+            <numerusform>أسماء ليست UTF-8 صالحًا: %n؛ تظهر بايتاتها بالشكل \xE9. الخيار --fromEncoding=cp1252 (أو latin1 أو cp437 أو cp850 أو shift_jis أو gbk أو big5 أو koi8-r) يقرؤها نصًا.</numerusform>
+            <numerusform>أسماء ليست UTF-8 صالحًا: %n؛ تظهر بايتاتها بالشكل \xE9. الخيار --fromEncoding=cp1252 (أو latin1 أو cp437 أو cp850 أو shift_jis أو gbk أو big5 أو koi8-r) يقرؤها نصًا.</numerusform>
+            <numerusform>أسماء ليست UTF-8 صالحًا: %n؛ تظهر بايتاتها بالشكل \xE9. الخيار --fromEncoding=cp1252 (أو latin1 أو cp437 أو cp850 أو shift_jis أو gbk أو big5 أو koi8-r) يقرؤها نصًا.</numerusform>
+            <numerusform>أسماء ليست UTF-8 صالحًا: %n؛ تظهر بايتاتها بالشكل \xE9. الخيار --fromEncoding=cp1252 (أو latin1 أو cp437 أو cp850 أو shift_jis أو gbk أو big5 أو koi8-r) يقرؤها نصًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+يمكن أيضًا كتابة كل مفتاح وخيار بالشكل --name أو --name=value، بأي حالة
+أحرف. الوسائط الأخرى ملفات (تُضاف) ومجلدات (تُضاف ملفاتها؛ مع المجلدات
+الفرعية إن قال الإعداد المسبق ذلك). المسار الذي يشبه اسمه خيارًا، مثل
+/pattern=x، يمكن كتابته /./pattern=x، وكل وسيط بعد -- مسار. مجلد الوجهة
+مسار كامل أو يبدأ بـ ~/ لمجلد المنزل.
+
+تُعاد تسمية الروابط الرمزية وتُنقل كروابط. «النسخ إلى مجلد» ينسخ الملف
+الذي يشير إليه الرابط، كما يفعل cp. تعمل دفعة واحدة أو تراجع واحد في كل مرة.
+
+تحتفظ الأسماء الجديدة بـ : ? * &lt; &gt; | &quot; \ حيث يقبلها نظام ملفات الوجهة
+(ext4، btrfs، XFS، tmpfs)؛ وعلى FAT وexFAT وNTFS ومشاركات SMB تصبح _
+(مع تنبيه قبل نقل أي شيء)، والخيار --windowsSafe=true يستبدلها في كل مكان.
+أما / ومحارف التحكم فتصبح _ دائمًا.
+--transliterate=true يكتب كل اسم بأحرف لاتينية بسيطة؛
+--normalize=nfc|nfd يحفظ علامات التشكيل مركّبة أو مفككة (none: كما في
+كل اسم)؛ والبحث والاستبدال يطابقان الشكلين بالمثل.
+--counterPerFolder=true يبدأ {counter} من جديد في كل مجلد.
+الأسماء التي ليست UTF-8 تظهر بايتاتها الغريبة بالشكل \xE9 وتبقى كما هي
+ما لم تُعَد تسميتها؛ --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r يقرؤها نصًا: يصبح caf\xE9.txt هو café.txt.
+
+حالة الخروج: 0 تم كل شيء، 1 رُفض شيء أو استُبعد أو تُراجع عنه، 2 خطأ في الاستخدام.
+</translation>
     </message>
 </context>
 <context>
@@ -898,6 +909,10 @@ none (الافتراضي) يبقي الترتيب المعطى، وملفات ك
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>لا تاريخ التقاط: يُستخدم وقت الإنشاء</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>ليس UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1940,50 @@ New: %2</source>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>الملفات المرافقة بجانب ملف وتحمل اسمه (.xmp و.aae و.thm و.pp3 و.dop و.on1 و.lrv وIMG_0001.JPG.xmp) تأخذ اسمه الجديد وتذهب حيث يذهب</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>اتركها كما هي</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>ويندوز الغربية (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>اللاتينية-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>دوس (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>دوس الغربية (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>اليابانية (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>الصينية المبسطة (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>الصينية التقليدية (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>الروسية (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>الأسماء التي تظهر بـ \xE9 جاءت من نظام قديم: عند قراءتها بترميزه يصبح caf\xE9.txt هو café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>&amp;أسماء ليست UTF-8:</translation>
     </message>
 </context>
 <context>

@@ -389,12 +389,6 @@ Die vollständige Liste der Fehler: %5</translation>
         <translation>Datei oder Ordner nicht gefunden: %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>Diese Dateien wurden ausgelassen, weil ihre Namen kein gültiger UTF-8-Text sind:
-%1</translation>
-    </message>
-    <message>
         <source>File or folder not found:
 %1</source>
         <translation>Datei oder Ordner nicht gefunden:
@@ -668,55 +662,6 @@ sentence nur den ersten des Namens (sonst: unverändert)</translation>
         <source>Unknown option --%1</source>
         <translation>Unbekannte Option --%1</translation>
     </message>
-    <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-Jeder Schalter und jede Option kann auch als --name oder --name=wert geschrieben
-werden, in beliebiger Groß-/Kleinschreibung. Weitere Argumente sind Dateien
-(werden hinzugefügt) und Ordner (ihre Dateien werden hinzugefügt; mit
-Unterordnern, wenn die Vorlage es sagt). Ein Pfad, dessen Name wie eine Option
-aussieht, etwa /pattern=x, kann als /./pattern=x geschrieben werden, und jedes
-Argument nach -- ist ein Pfad. Ein Zielordner ist ein vollständiger Pfad oder
-beginnt mit ~/ für den persönlichen Ordner.
-
-Symbolische Verknüpfungen werden als Verknüpfungen umbenannt und verschoben.
-„Kopieren in Ordner“ kopiert die Datei, auf die eine Verknüpfung zeigt, wie cp.
-Es läuft immer nur ein Stapel oder ein Rückgängigmachen zugleich.
-
-Neue Namen behalten : ? * &lt; &gt; | &quot; \ , wo das Ziel-Dateisystem sie annimmt
-(ext4, btrfs, XFS, tmpfs); auf FAT, exFAT, NTFS und SMB-Freigaben werden sie zu _
-(gemeldet, bevor sich etwas bewegt), und --windowsSafe=true ersetzt sie überall.
-/ und Steuerzeichen werden immer zu _.
---transliterate=true schreibt jeden Namen in einfachen lateinischen Buchstaben;
---normalize=nfc|nfd speichert Akzente zusammengesetzt oder zerlegt (none: wie
-jeder Name sie hat); Suchen und Ersetzen finden beide Formen gleich.
---counterPerFolder=true beginnt {counter} in jedem Ordner neu.
-
-Rückgabewert: 0 alles erledigt, 1 etwas verweigert, ausgelassen oder nicht erledigt,
-2 falscher Aufruf.
-</translation>
-    </message>
     <message numerus="yes">
         <source>%n file(s) already in the list were not added again.</source>
         <translation>
@@ -751,6 +696,68 @@ Bytes, taken Aufnahmedatum eines Fotos oder Videos (Dateien
 ohne eines zuletzt, nach der Zeit von --takenFallback, wenn
 gesetzt); Gleichstand nach Name. none (Standard) behält die
 angegebene Reihenfolge, die Dateien jedes Ordners nach Name</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>Namen, die kein gültiges UTF-8 sind: %n; ihre Bytes erscheinen als \xE9. --fromEncoding=cp1252 (oder latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) liest sie als Text.</numerusform>
+            <numerusform>Namen, die kein gültiges UTF-8 sind: %n; ihre Bytes erscheinen als \xE9. --fromEncoding=cp1252 (oder latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) liest sie als Text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Jeder Schalter und jede Option kann auch als --name oder --name=wert geschrieben
+werden, in beliebiger Groß-/Kleinschreibung. Weitere Argumente sind Dateien
+(werden hinzugefügt) und Ordner (ihre Dateien werden hinzugefügt; mit
+Unterordnern, wenn die Vorlage es sagt). Ein Pfad, dessen Name wie eine Option
+aussieht, etwa /pattern=x, kann als /./pattern=x geschrieben werden, und jedes
+Argument nach -- ist ein Pfad. Ein Zielordner ist ein vollständiger Pfad oder
+beginnt mit ~/ für den persönlichen Ordner.
+
+Symbolische Verknüpfungen werden als Verknüpfungen umbenannt und verschoben.
+„Kopieren in Ordner“ kopiert die Datei, auf die eine Verknüpfung zeigt, wie cp.
+Es läuft immer nur ein Stapel oder ein Rückgängigmachen zugleich.
+
+Neue Namen behalten : ? * &lt; &gt; | &quot; \ , wo das Ziel-Dateisystem sie annimmt
+(ext4, btrfs, XFS, tmpfs); auf FAT, exFAT, NTFS und SMB-Freigaben werden sie zu _
+(gemeldet, bevor sich etwas bewegt), und --windowsSafe=true ersetzt sie überall.
+/ und Steuerzeichen werden immer zu _.
+--transliterate=true schreibt jeden Namen in einfachen lateinischen Buchstaben;
+--normalize=nfc|nfd speichert Akzente zusammengesetzt oder zerlegt (none: wie
+jeder Name sie hat); Suchen und Ersetzen finden beide Formen gleich.
+--counterPerFolder=true beginnt {counter} in jedem Ordner neu.
+Namen, die kein UTF-8 sind, zeigen ihre fremden Bytes als \xE9 und behalten
+sie, bis sie umbenannt werden; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r liest sie als Text: caf\xE9.txt wird café.txt.
+
+Rückgabewert: 0 alles erledigt, 1 etwas verweigert, ausgelassen oder nicht erledigt,
+2 falscher Aufruf.
+</translation>
     </message>
 </context>
 <context>
@@ -810,6 +817,10 @@ angegebene Reihenfolge, die Dateien jedes Ordners nach Name</translation>
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>Kein Aufnahmedatum: die Erstellungszeit wird verwendet</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>Kein UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1828,50 @@ Neu: %2</translation>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>Begleitdateien neben einer Datei mit ihrem Namen (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) erhalten ihren neuen Namen und gehen mit ihr</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>Unverändert lassen</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows Westeuropäisch (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS Westeuropäisch (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>Japanisch (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>Chinesisch vereinfacht (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>Chinesisch traditionell (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>Russisch (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>Namen mit \xE9 stammen von einem alten System: in seiner Kodierung gelesen wird caf\xE9.txt zu café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>Na&amp;men nicht in UTF-8:</translation>
     </message>
 </context>
 <context>

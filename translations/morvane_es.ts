@@ -397,12 +397,6 @@ La lista completa de fallos: %5</translation>
         <translation>No se encontró el archivo o la carpeta: %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>Estos archivos se dejaron fuera porque sus nombres no son texto UTF-8 válido:
-%1</translation>
-    </message>
-    <message>
         <source>These files or folders could not be read, so their files were left out:
 %1</source>
         <translation>No se pudieron leer estos archivos o carpetas, así que sus archivos se dejaron fuera:
@@ -673,53 +667,6 @@ opciones, se genera la vista previa y se aplican los nombres nuevos.
         <translation>Opción desconocida --%1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-Cada modificador y opción también se puede escribir como --nombre o
---nombre=valor, en mayúsculas o minúsculas. Los demás argumentos son archivos
-(se añaden) y carpetas (se añaden sus archivos; con subcarpetas si el preajuste
-lo indica). Una ruta cuyo nombre parezca una opción, como /pattern=x, se puede
-escribir /./pattern=x, y todo argumento tras -- es una ruta. Una carpeta de
-destino es una ruta completa o empieza por ~/ para la carpeta personal.
-
-Los enlaces simbólicos se renombran y mueven como enlaces. Copiar a la carpeta
-copia el archivo al que apunta el enlace, como hace cp. Solo se ejecuta un lote
-o una acción de deshacer a la vez.
-
-Los nombres nuevos conservan : ? * &lt; &gt; | &quot; \ donde el sistema de archivos de
-destino los admite (ext4, btrfs, XFS, tmpfs); en FAT, exFAT, NTFS y recursos
-SMB se convierten en _ (se avisa antes de mover nada), y --windowsSafe=true los
-reemplaza en todas partes. / y los caracteres de control siempre pasan a ser _.
---transliterate=true escribe cada nombre en letras latinas simples;
---normalize=nfc|nfd guarda los acentos compuestos o descompuestos (none: como
-los tenga cada nombre); buscar y reemplazar encuentran ambas formas por igual.
---counterPerFolder=true reinicia {counter} en cada carpeta.
-
-Estado de salida: 0 todo hecho, 1 algo se rechazó, se dejó fuera o se deshizo, 2 error de uso.
-</translation>
-    </message>
-    <message>
         <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
         <translation>Clave de orden desconocida «%1»: use /sort=name, date, size, taken o none.</translation>
     </message>
@@ -746,6 +693,66 @@ bytes, taken la fecha de toma de una foto o un vídeo (los archivos sin
 ella al final, por la hora de --takenFallback si se indica); empates por
 nombre. none (predeterminado) conserva el orden dado, los archivos de
 cada carpeta por nombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>Nombres que no son UTF-8 válido: %n; sus bytes se muestran como \xE9. --fromEncoding=cp1252 (o latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) los lee como texto.</numerusform>
+            <numerusform>Nombres que no son UTF-8 válido: %n; sus bytes se muestran como \xE9. --fromEncoding=cp1252 (o latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) los lee como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Cada modificador y opción también se puede escribir como --nombre o
+--nombre=valor, en mayúsculas o minúsculas. Los demás argumentos son archivos
+(se añaden) y carpetas (se añaden sus archivos; con subcarpetas si el preajuste
+lo indica). Una ruta cuyo nombre parezca una opción, como /pattern=x, se puede
+escribir /./pattern=x, y todo argumento tras -- es una ruta. Una carpeta de
+destino es una ruta completa o empieza por ~/ para la carpeta personal.
+
+Los enlaces simbólicos se renombran y mueven como enlaces. Copiar a la carpeta
+copia el archivo al que apunta el enlace, como hace cp. Solo se ejecuta un lote
+o una acción de deshacer a la vez.
+
+Los nombres nuevos conservan : ? * &lt; &gt; | &quot; \ donde el sistema de archivos de
+destino los admite (ext4, btrfs, XFS, tmpfs); en FAT, exFAT, NTFS y recursos
+SMB se convierten en _ (se avisa antes de mover nada), y --windowsSafe=true los
+reemplaza en todas partes. / y los caracteres de control siempre pasan a ser _.
+--transliterate=true escribe cada nombre en letras latinas simples;
+--normalize=nfc|nfd guarda los acentos compuestos o descompuestos (none: como
+los tenga cada nombre); buscar y reemplazar encuentran ambas formas por igual.
+--counterPerFolder=true reinicia {counter} en cada carpeta.
+Los nombres que no son UTF-8 muestran sus bytes extraños como \xE9 y los
+conservan salvo que se renombren; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r los lee como texto: caf\xE9.txt pasa a café.txt.
+
+Estado de salida: 0 todo hecho, 1 algo se rechazó, se dejó fuera o se deshizo, 2 error de uso.
+</translation>
     </message>
 </context>
 <context>
@@ -805,6 +812,10 @@ cada carpeta por nombre</translation>
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>Sin fecha de toma: se usa la fecha de creación</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>No es UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1823,50 @@ Nuevo: %2</translation>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>Los archivos complementarios junto a un archivo y con su nombre (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) reciben su nuevo nombre y van adonde va</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>Dejarlos como están</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows occidental (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Latín-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS occidental (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>Japonés (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>Chino simplificado (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>Chino tradicional (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>Ruso (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>Los nombres mostrados con \xE9 vienen de un sistema antiguo: leídos en su codificación, caf\xE9.txt pasa a ser café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>&amp;Nombres fuera de UTF-8:</translation>
     </message>
 </context>
 <context>

@@ -389,12 +389,6 @@ La liste complète des échecs : %5</translation>
         <translation>Fichier ou dossier introuvable : %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>Ces fichiers ont été laissés de côté car leur nom n&apos;est pas un texte UTF-8 valide :
-%1</translation>
-    </message>
-    <message>
         <source>File or folder not found:
 %1</source>
         <translation>Fichier ou dossier introuvable :
@@ -668,54 +662,6 @@ seulement la première du nom (autre : inchangée)</translation>
         <source>Unknown option --%1</source>
         <translation>Option inconnue --%1</translation>
     </message>
-    <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-Chaque commutateur et option peut aussi s&apos;écrire --nom ou --nom=valeur, dans
-n&apos;importe quelle casse. Les autres arguments sont des fichiers (ajoutés) et des
-dossiers (leurs fichiers ajoutés ; avec les sous-dossiers si le préréglage le
-demande). Un chemin dont le nom ressemble à une option, comme /pattern=x, peut
-s&apos;écrire /./pattern=x, et tout argument après -- est un chemin. Un dossier de
-destination est un chemin complet ou commence par ~/ pour le dossier personnel.
-
-Les liens symboliques sont renommés et déplacés en tant que liens. « Copier
-dans le dossier » copie le fichier vers lequel pointe un lien, comme cp. Un
-seul lot ou une seule annulation s&apos;exécute à la fois.
-
-Les nouveaux noms gardent : ? * &lt; &gt; | &quot; \ là où le système de fichiers cible
-les accepte (ext4, btrfs, XFS, tmpfs) ; sur FAT, exFAT, NTFS et les partages SMB
-ils deviennent _ (signalé avant tout déplacement), et --windowsSafe=true les
-remplace partout. / et les caractères de contrôle deviennent toujours _.
---transliterate=true écrit chaque nom en lettres latines simples ;
---normalize=nfc|nfd enregistre les accents composés ou décomposés (none : comme
-chaque nom les a) ; rechercher et remplacer trouvent les deux formes pareil.
---counterPerFolder=true fait repartir {counter} dans chaque dossier.
-
-Code de sortie : 0 tout est fait, 1 quelque chose refusé, laissé de côté ou non fait,
-2 erreur d&apos;utilisation.
-</translation>
-    </message>
     <message numerus="yes">
         <source>%n file(s) already in the list were not added again.</source>
         <translation>
@@ -751,6 +697,67 @@ photo ou vidéo (les fichiers sans date en dernier, selon
 l&apos;heure de --takenFallback si elle est choisie) ; à égalité,
 par nom. none (par défaut) garde l&apos;ordre donné, les fichiers
 de chaque dossier par nom</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>Noms qui ne sont pas en UTF-8 valide : %n ; leurs octets s’affichent comme \xE9. --fromEncoding=cp1252 (ou latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) les lit comme du texte.</numerusform>
+            <numerusform>Noms qui ne sont pas en UTF-8 valide : %n ; leurs octets s’affichent comme \xE9. --fromEncoding=cp1252 (ou latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) les lit comme du texte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Chaque commutateur et option peut aussi s&apos;écrire --nom ou --nom=valeur, dans
+n&apos;importe quelle casse. Les autres arguments sont des fichiers (ajoutés) et des
+dossiers (leurs fichiers ajoutés ; avec les sous-dossiers si le préréglage le
+demande). Un chemin dont le nom ressemble à une option, comme /pattern=x, peut
+s&apos;écrire /./pattern=x, et tout argument après -- est un chemin. Un dossier de
+destination est un chemin complet ou commence par ~/ pour le dossier personnel.
+
+Les liens symboliques sont renommés et déplacés en tant que liens. « Copier
+dans le dossier » copie le fichier vers lequel pointe un lien, comme cp. Un
+seul lot ou une seule annulation s&apos;exécute à la fois.
+
+Les nouveaux noms gardent : ? * &lt; &gt; | &quot; \ là où le système de fichiers cible
+les accepte (ext4, btrfs, XFS, tmpfs) ; sur FAT, exFAT, NTFS et les partages SMB
+ils deviennent _ (signalé avant tout déplacement), et --windowsSafe=true les
+remplace partout. / et les caractères de contrôle deviennent toujours _.
+--transliterate=true écrit chaque nom en lettres latines simples ;
+--normalize=nfc|nfd enregistre les accents composés ou décomposés (none : comme
+chaque nom les a) ; rechercher et remplacer trouvent les deux formes pareil.
+--counterPerFolder=true fait repartir {counter} dans chaque dossier.
+Les noms qui ne sont pas en UTF-8 montrent leurs octets étrangers comme \xE9
+et les gardent sauf renommage ; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r les lit comme du texte : caf\xE9.txt devient café.txt.
+
+Code de sortie : 0 tout est fait, 1 quelque chose refusé, laissé de côté ou non fait,
+2 erreur d&apos;utilisation.
+</translation>
     </message>
 </context>
 <context>
@@ -810,6 +817,10 @@ de chaque dossier par nom</translation>
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>Pas de date de prise de vue : la date de création est utilisée</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>Pas en UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1604,7 @@ Nouveau : %2</translation>
     </message>
     <message>
         <source>File and picture size</source>
-        <translation>Taille du fichier et de l'image</translation>
+        <translation>Taille du fichier et de l&apos;image</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -1817,6 +1828,50 @@ Nouveau : %2</translation>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>Les fichiers compagnons placés à côté d&apos;un fichier et portant son nom (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) prennent son nouveau nom et le suivent</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>Les laisser tels quels</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows occidental (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS occidental (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>Japonais (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>Chinois simplifié (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>Chinois traditionnel (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>Russe (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>Les noms affichés avec \xE9 viennent d’un ancien système : lus dans son encodage, caf\xE9.txt devient café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>&amp;Noms hors UTF-8 :</translation>
     </message>
 </context>
 <context>

@@ -397,12 +397,6 @@ L&apos;elenco completo degli errori: %5</translation>
         <translation>File o cartella non trovato: %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>Questi file sono stati esclusi perché i loro nomi non sono testo UTF-8 valido:
-%1</translation>
-    </message>
-    <message>
         <source>These files or folders could not be read, so their files were left out:
 %1</source>
         <translation>Impossibile leggere questi file o cartelle, quindi i loro file sono stati esclusi:
@@ -673,53 +667,6 @@ sono applicate, l&apos;anteprima è creata e i nuovi nomi sono applicati.
         <translation>Opzione sconosciuta --%1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-Ogni opzione può anche essere scritta come --nome o --nome=valore, con
-qualsiasi combinazione di maiuscole. Gli altri argomenti sono file (aggiunti)
-e cartelle (aggiunti i loro file; con le sottocartelle se la preimpostazione lo
-prevede). Un percorso il cui nome sembra un&apos;opzione, come /pattern=x, può essere
-scritto /./pattern=x, e ogni argomento dopo -- è un percorso. Una cartella di
-destinazione è un percorso completo o inizia con ~/ per la cartella home.
-
-I collegamenti simbolici sono rinominati e spostati come collegamenti. Copia
-nella cartella copia il file a cui punta un collegamento, come fa cp. Si esegue
-un solo lotto o annullamento alla volta.
-
-I nuovi nomi mantengono : ? * &lt; &gt; | &quot; \ dove il file system di destinazione li
-accetta (ext4, btrfs, XFS, tmpfs); su FAT, exFAT, NTFS e condivisioni SMB
-diventano _ (segnalato prima di spostare qualsiasi cosa), e --windowsSafe=true li
-sostituisce ovunque. / e i caratteri di controllo diventano sempre _.
---transliterate=true scrive ogni nome in semplici lettere latine;
---normalize=nfc|nfd salva gli accenti composti o scomposti (none: come li ha
-ogni nome); trova e sostituisci riconoscono entrambe le forme allo stesso modo.
---counterPerFolder=true fa ripartire {counter} in ogni cartella.
-
-Stato di uscita: 0 tutto fatto, 1 qualcosa rifiutato, escluso o annullato, 2 errore d&apos;uso.
-</translation>
-    </message>
-    <message>
         <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
         <translation>Chiave di ordinamento sconosciuta «%1»: usa /sort=name, date, size, taken o none.</translation>
     </message>
@@ -746,6 +693,66 @@ taken la data di scatto di una foto o di un video (i file senza
 alla fine, per l&apos;ora di --takenFallback se impostato); a parità
 per nome. none (predefinito) mantiene l&apos;ordine dato, i file di
 ogni cartella in ordine di nome</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>Nomi che non sono UTF-8 valido: %n; i loro byte appaiono come \xE9. --fromEncoding=cp1252 (o latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) li legge come testo.</numerusform>
+            <numerusform>Nomi che non sono UTF-8 valido: %n; i loro byte appaiono come \xE9. --fromEncoding=cp1252 (o latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) li legge come testo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Ogni opzione può anche essere scritta come --nome o --nome=valore, con
+qualsiasi combinazione di maiuscole. Gli altri argomenti sono file (aggiunti)
+e cartelle (aggiunti i loro file; con le sottocartelle se la preimpostazione lo
+prevede). Un percorso il cui nome sembra un&apos;opzione, come /pattern=x, può essere
+scritto /./pattern=x, e ogni argomento dopo -- è un percorso. Una cartella di
+destinazione è un percorso completo o inizia con ~/ per la cartella home.
+
+I collegamenti simbolici sono rinominati e spostati come collegamenti. Copia
+nella cartella copia il file a cui punta un collegamento, come fa cp. Si esegue
+un solo lotto o annullamento alla volta.
+
+I nuovi nomi mantengono : ? * &lt; &gt; | &quot; \ dove il file system di destinazione li
+accetta (ext4, btrfs, XFS, tmpfs); su FAT, exFAT, NTFS e condivisioni SMB
+diventano _ (segnalato prima di spostare qualsiasi cosa), e --windowsSafe=true li
+sostituisce ovunque. / e i caratteri di controllo diventano sempre _.
+--transliterate=true scrive ogni nome in semplici lettere latine;
+--normalize=nfc|nfd salva gli accenti composti o scomposti (none: come li ha
+ogni nome); trova e sostituisci riconoscono entrambe le forme allo stesso modo.
+--counterPerFolder=true fa ripartire {counter} in ogni cartella.
+I nomi che non sono UTF-8 mostrano i byte estranei come \xE9 e li tengono
+finché non vengono rinominati; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r li legge come testo: caf\xE9.txt diventa café.txt.
+
+Stato di uscita: 0 tutto fatto, 1 qualcosa rifiutato, escluso o annullato, 2 errore d&apos;uso.
+</translation>
     </message>
 </context>
 <context>
@@ -805,6 +812,10 @@ ogni cartella in ordine di nome</translation>
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>Nessuna data di scatto: si usa l&apos;ora di creazione</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>Non UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1588,7 +1599,7 @@ Nuovo: %2</translation>
     </message>
     <message>
         <source>File and picture size</source>
-        <translation>Dimensione del file e dell'immagine</translation>
+        <translation>Dimensione del file e dell&apos;immagine</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -1812,6 +1823,50 @@ Nuovo: %2</translation>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>I file associati accanto a un file e con il suo nome (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) prendono il suo nuovo nome e lo seguono</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>Lasciarli come sono</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows occidentale (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS occidentale (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>Giapponese (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>Cinese semplificato (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>Cinese tradizionale (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>Russo (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>I nomi mostrati con \xE9 vengono da un vecchio sistema: letti nella sua codifica, caf\xE9.txt diventa café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>N&amp;omi non in UTF-8:</translation>
     </message>
 </context>
 <context>

@@ -375,12 +375,6 @@ The full list of failures: %5</source>
         <translation>ファイルまたはフォルダーが見つかりません: %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>名前が有効な UTF-8 テキストでないため、次のファイルを除外しました:
-%1</translation>
-    </message>
-    <message>
         <source>These files or folders could not be read, so their files were left out:
 %1</source>
         <translation>次のファイルまたはフォルダーを読み取れなかったため、そのファイルを除外しました:
@@ -649,53 +643,6 @@ applied, the preview is built and the new names are applied.
         <translation>不明なオプション --%1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-すべてのスイッチとオプションは --name や --name=value の形でも、大文字
-と小文字を問わず書けます。その他の引数はファイル (追加される) とフォルダー
-(そのファイルが追加される。プリセットの指定があればサブフォルダーも) です。
-/pattern=x のようにオプションに見える名前のパスは /./pattern=x と書けます。
-また -- より後の引数はすべてパスです。出力先フォルダーは完全なパスか、
-ホームフォルダーを表す ~/ で始めます。
-
-シンボリックリンクはリンクとして名前を変更し移動します。「フォルダーにコピー」
-は cp と同じくリンク先のファイルをコピーします。一度に実行できる一括処理
-または元に戻す操作は 1 つだけです。
-
-出力先のファイルシステムが受け付ける場合 (ext4、btrfs、XFS、tmpfs)、新しい
-名前は : ? * &lt; &gt; | &quot; \ をそのまま保ちます。FAT、exFAT、NTFS、SMB 共有では
-_ になり (何かを移動する前に通知)、--windowsSafe=true はどこでも置き換えます。
-/ と制御文字は常に _ になります。
---transliterate=true はすべての名前を単純なラテン文字で綴ります。
---normalize=nfc|nfd はアクセントを合成済みまたは分解して保存します (none:
-各名前のまま)。検索と置換は両方の形を同じように見つけます。
---counterPerFolder=true は {counter} をフォルダーごとに最初から数えます。
-
-終了ステータス: 0 すべて完了、1 拒否、除外、または元に戻されたものあり、2 使い方の誤り。
-</translation>
-    </message>
-    <message>
         <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
         <translation>不明な並べ替えキー「%1」: /sort=name、date、size、taken、none のいずれかを使用してください。</translation>
     </message>
@@ -721,6 +668,65 @@ name はファイルマネージャーと同じ名前順 (大文字と小文字�
 taken は写真や動画の撮影日時 (撮影日のないファイルは最後、
 --takenFallback を指定するとその日時の順)。同じなら名前順。
 none (既定) は指定された順のまま、各フォルダーのファイルは名前順</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>有効な UTF-8 ではない名前: %n 件。そのバイトは \xE9 のように表示されます。--fromEncoding=cp1252 (または latin1、cp437、cp850、shift_jis、gbk、big5、koi8-r) でテキストとして読み込めます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+すべてのスイッチとオプションは --name や --name=value の形でも、大文字
+と小文字を問わず書けます。その他の引数はファイル (追加される) とフォルダー
+(そのファイルが追加される。プリセットの指定があればサブフォルダーも) です。
+/pattern=x のようにオプションに見える名前のパスは /./pattern=x と書けます。
+また -- より後の引数はすべてパスです。出力先フォルダーは完全なパスか、
+ホームフォルダーを表す ~/ で始めます。
+
+シンボリックリンクはリンクとして名前を変更し移動します。「フォルダーにコピー」
+は cp と同じくリンク先のファイルをコピーします。一度に実行できる一括処理
+または元に戻す操作は 1 つだけです。
+
+出力先のファイルシステムが受け付ける場合 (ext4、btrfs、XFS、tmpfs)、新しい
+名前は : ? * &lt; &gt; | &quot; \ をそのまま保ちます。FAT、exFAT、NTFS、SMB 共有では
+_ になり (何かを移動する前に通知)、--windowsSafe=true はどこでも置き換えます。
+/ と制御文字は常に _ になります。
+--transliterate=true はすべての名前を単純なラテン文字で綴ります。
+--normalize=nfc|nfd はアクセントを合成済みまたは分解して保存します (none:
+各名前のまま)。検索と置換は両方の形を同じように見つけます。
+--counterPerFolder=true は {counter} をフォルダーごとに最初から数えます。
+UTF-8 でない名前は、不明なバイトを \xE9 のように表示し、名前を変えるまで
+そのまま残します。--fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r でテキストとして読み、caf\xE9.txt は café.txt になります。
+
+終了ステータス: 0 すべて完了、1 拒否、除外、または元に戻されたものあり、2 使い方の誤り。
+</translation>
     </message>
 </context>
 <context>
@@ -780,6 +786,10 @@ none (既定) は指定された順のまま、各フォルダーのファイル
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>撮影日なし: 作成日時を使用します</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>UTF-8 ではありません</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1792,50 @@ New: %2</source>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>ファイルと同じ名前で隣にある関連ファイル (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) も新しい名前になり、同じ場所へ移ります</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>そのままにする</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows 西欧 (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS 西欧 (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>日本語 (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>簡体字中国語 (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>繁体字中国語 (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>ロシア語 (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>\xE9 と表示される名前は古いシステムのものです。その文字コードで読むと caf\xE9.txt は café.txt になります</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>UTF-8 以外の名前(&amp;N):</translation>
     </message>
 </context>
 <context>

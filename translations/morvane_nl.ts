@@ -397,12 +397,6 @@ De volledige lijst van fouten: %5</translation>
         <translation>Bestand of map niet gevonden: %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>Deze bestanden zijn weggelaten omdat hun namen geen geldige UTF-8-tekst zijn:
-%1</translation>
-    </message>
-    <message>
         <source>These files or folders could not be read, so their files were left out:
 %1</source>
         <translation>Deze bestanden of mappen konden niet worden gelezen, dus hun bestanden zijn weggelaten:
@@ -674,54 +668,6 @@ worden toegepast.
         <translation>Onbekende optie --%1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-Elke schakelaar en optie kan ook worden geschreven als --naam of
---naam=waarde, in elke combinatie van hoofd- en kleine letters. Andere
-argumenten zijn bestanden (toegevoegd) en mappen (hun bestanden toegevoegd;
-met submappen als de voorinstelling dat zegt). Een pad waarvan de naam op een
-optie lijkt, zoals /pattern=x, kan worden geschreven als /./pattern=x, en elk
-argument na -- is een pad. Een doelmap is een volledig pad of begint met ~/
-voor de persoonlijke map.
-
-Symbolische koppelingen worden als koppeling hernoemd en verplaatst. Kopiëren
-naar map kopieert het bestand waarnaar een koppeling wijst, zoals cp doet.
-Er loopt één batch of één keer ongedaan maken tegelijk.
-
-Nieuwe namen houden : ? * &lt; &gt; | &quot; \ waar het doelbestandssysteem ze aanneemt
-(ext4, btrfs, XFS, tmpfs); op FAT, exFAT, NTFS en SMB-shares worden ze _
-(gemeld voordat er iets verplaatst wordt), en --windowsSafe=true vervangt ze
-overal. / en stuurtekens worden altijd _.
---transliterate=true schrijft elke naam in gewone Latijnse letters;
---normalize=nfc|nfd slaat accenten samengesteld of ontleed op (none: zoals
-elke naam ze heeft); zoeken en vervangen vinden beide vormen gelijk.
---counterPerFolder=true begint {counter} opnieuw in elke map.
-
-Afsluitstatus: 0 alles klaar, 1 iets geweigerd, weggelaten of ongedaan gemaakt, 2 gebruiksfout.
-</translation>
-    </message>
-    <message>
         <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
         <translation>Onbekende sorteersleutel &quot;%1&quot;: gebruik /sort=name, date, size, taken of none.</translation>
     </message>
@@ -748,6 +694,67 @@ bytes, taken de opnamedatum van een foto of video (bestanden
 zonder als laatste, op de tijd van --takenFallback indien gezet);
 bij gelijkheid op naam. none (standaard) houdt de gegeven
 volgorde, de bestanden van elke map op naam</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>Namen die geen geldige UTF-8 zijn: %n; hun bytes verschijnen als \xE9. --fromEncoding=cp1252 (of latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) leest ze als tekst.</numerusform>
+            <numerusform>Namen die geen geldige UTF-8 zijn: %n; hun bytes verschijnen als \xE9. --fromEncoding=cp1252 (of latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) leest ze als tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Elke schakelaar en optie kan ook worden geschreven als --naam of
+--naam=waarde, in elke combinatie van hoofd- en kleine letters. Andere
+argumenten zijn bestanden (toegevoegd) en mappen (hun bestanden toegevoegd;
+met submappen als de voorinstelling dat zegt). Een pad waarvan de naam op een
+optie lijkt, zoals /pattern=x, kan worden geschreven als /./pattern=x, en elk
+argument na -- is een pad. Een doelmap is een volledig pad of begint met ~/
+voor de persoonlijke map.
+
+Symbolische koppelingen worden als koppeling hernoemd en verplaatst. Kopiëren
+naar map kopieert het bestand waarnaar een koppeling wijst, zoals cp doet.
+Er loopt één batch of één keer ongedaan maken tegelijk.
+
+Nieuwe namen houden : ? * &lt; &gt; | &quot; \ waar het doelbestandssysteem ze aanneemt
+(ext4, btrfs, XFS, tmpfs); op FAT, exFAT, NTFS en SMB-shares worden ze _
+(gemeld voordat er iets verplaatst wordt), en --windowsSafe=true vervangt ze
+overal. / en stuurtekens worden altijd _.
+--transliterate=true schrijft elke naam in gewone Latijnse letters;
+--normalize=nfc|nfd slaat accenten samengesteld of ontleed op (none: zoals
+elke naam ze heeft); zoeken en vervangen vinden beide vormen gelijk.
+--counterPerFolder=true begint {counter} opnieuw in elke map.
+Namen die geen UTF-8 zijn, tonen hun vreemde bytes als \xE9 en houden ze
+tot ze hernoemd worden; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r leest ze als tekst: caf\xE9.txt wordt café.txt.
+
+Afsluitstatus: 0 alles klaar, 1 iets geweigerd, weggelaten of ongedaan gemaakt, 2 gebruiksfout.
+</translation>
     </message>
 </context>
 <context>
@@ -807,6 +814,10 @@ volgorde, de bestanden van elke map op naam</translation>
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>Geen opnamedatum: de aanmaaktijd wordt gebruikt</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>Geen UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1825,50 @@ Nieuw: %2</translation>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>Begeleidende bestanden naast een bestand met zijn naam (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) krijgen zijn nieuwe naam en gaan mee waar het heen gaat</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>Laten zoals ze zijn</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows West-Europees (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS West-Europees (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>Japans (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>Vereenvoudigd Chinees (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>Traditioneel Chinees (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>Russisch (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>Namen met \xE9 komen van een oud systeem: in de codering daarvan gelezen wordt caf\xE9.txt café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>&amp;Namen niet in UTF-8:</translation>
     </message>
 </context>
 <context>

@@ -419,12 +419,6 @@ Pełna lista błędów: %5</translation>
         <translation>Nie znaleziono pliku ani katalogu: %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>Te pliki pominięto, ponieważ ich nazwy nie są poprawnym tekstem UTF-8:
-%1</translation>
-    </message>
-    <message>
         <source>These files or folders could not be read, so their files were left out:
 %1</source>
         <translation>Nie można odczytać tych plików lub katalogów, więc ich pliki pominięto:
@@ -697,53 +691,6 @@ podgląd jest tworzony, a nowe nazwy są nadawane.
         <translation>Nieznana opcja --%1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-Każdy przełącznik i opcję można też zapisać jako --nazwa lub --nazwa=wartość,
-dowolną wielkością liter. Pozostałe argumenty to pliki (dodawane) i katalogi
-(dodawane są ich pliki; z podkatalogami, jeśli tak mówi profil). Ścieżkę,
-której nazwa wygląda jak opcja, np. /pattern=x, można zapisać jako
-/./pattern=x, a każdy argument po -- jest ścieżką. Katalog docelowy to pełna
-ścieżka lub zaczyna się od ~/ dla katalogu domowego.
-
-Dowiązania symboliczne są przemianowywane i przenoszone jako dowiązania.
-Kopiowanie do katalogu kopiuje plik, na który wskazuje dowiązanie, tak jak cp.
-Jednocześnie działa tylko jedna operacja lub jedno cofanie.
-
-Nowe nazwy zachowują : ? * &lt; &gt; | &quot; \ tam, gdzie docelowy system plików je
-przyjmuje (ext4, btrfs, XFS, tmpfs); na FAT, exFAT, NTFS i udziałach SMB
-stają się _ (komunikat przed jakimkolwiek przeniesieniem), a
---windowsSafe=true zastępuje je wszędzie. / i znaki sterujące zawsze stają się _.
---transliterate=true zapisuje każdą nazwę prostymi literami łacińskimi;
---normalize=nfc|nfd zapisuje akcenty złożone lub rozłożone (none: tak, jak
-ma je każda nazwa); znajdź i zamień dopasowuje obie formy jednakowo.
---counterPerFolder=true zaczyna {counter} od nowa w każdym katalogu.
-
-Kod wyjścia: 0 wszystko zrobione, 1 coś odrzucono, pominięto lub cofnięto, 2 błąd użycia.
-</translation>
-    </message>
-    <message>
         <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
         <translation>Nieznany klucz sortowania „%1”: użyj /sort=name, date, size, taken lub none.</translation>
     </message>
@@ -771,6 +718,67 @@ lub filmu (pliki bez niej na końcu, według czasu z
 --takenFallback, jeśli ustawiono); remisy według nazwy. none
 (domyślnie) zachowuje podaną kolejność, pliki każdego katalogu
 według nazwy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>Nazwy, które nie są poprawnym UTF-8: %n; ich bajty widać jako \xE9. --fromEncoding=cp1252 (lub latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) odczytuje je jako tekst.</numerusform>
+            <numerusform>Nazwy, które nie są poprawnym UTF-8: %n; ich bajty widać jako \xE9. --fromEncoding=cp1252 (lub latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) odczytuje je jako tekst.</numerusform>
+            <numerusform>Nazwy, które nie są poprawnym UTF-8: %n; ich bajty widać jako \xE9. --fromEncoding=cp1252 (lub latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) odczytuje je jako tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Każdy przełącznik i opcję można też zapisać jako --nazwa lub --nazwa=wartość,
+dowolną wielkością liter. Pozostałe argumenty to pliki (dodawane) i katalogi
+(dodawane są ich pliki; z podkatalogami, jeśli tak mówi profil). Ścieżkę,
+której nazwa wygląda jak opcja, np. /pattern=x, można zapisać jako
+/./pattern=x, a każdy argument po -- jest ścieżką. Katalog docelowy to pełna
+ścieżka lub zaczyna się od ~/ dla katalogu domowego.
+
+Dowiązania symboliczne są przemianowywane i przenoszone jako dowiązania.
+Kopiowanie do katalogu kopiuje plik, na który wskazuje dowiązanie, tak jak cp.
+Jednocześnie działa tylko jedna operacja lub jedno cofanie.
+
+Nowe nazwy zachowują : ? * &lt; &gt; | &quot; \ tam, gdzie docelowy system plików je
+przyjmuje (ext4, btrfs, XFS, tmpfs); na FAT, exFAT, NTFS i udziałach SMB
+stają się _ (komunikat przed jakimkolwiek przeniesieniem), a
+--windowsSafe=true zastępuje je wszędzie. / i znaki sterujące zawsze stają się _.
+--transliterate=true zapisuje każdą nazwę prostymi literami łacińskimi;
+--normalize=nfc|nfd zapisuje akcenty złożone lub rozłożone (none: tak, jak
+ma je każda nazwa); znajdź i zamień dopasowuje obie formy jednakowo.
+--counterPerFolder=true zaczyna {counter} od nowa w każdym katalogu.
+Nazwy spoza UTF-8 pokazują obce bajty jako \xE9 i zachowują je, dopóki
+nie zostaną zmienione; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r odczytuje je jako tekst: caf\xE9.txt to café.txt.
+
+Kod wyjścia: 0 wszystko zrobione, 1 coś odrzucono, pominięto lub cofnięto, 2 błąd użycia.
+</translation>
     </message>
 </context>
 <context>
@@ -830,6 +838,10 @@ według nazwy</translation>
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>Brak daty wykonania: użyto czasu utworzenia</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>Nie UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1854,50 @@ Nowa: %2</translation>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>Pliki towarzyszące obok pliku, noszące jego nazwę (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp), dostają jego nową nazwę i idą tam, gdzie on</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>Pozostaw bez zmian</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows zachodnioeuropejskie (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS zachodnioeuropejskie (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>Japońskie (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>Chińskie uproszczone (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>Chińskie tradycyjne (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>Rosyjskie (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>Nazwy pokazane z \xE9 pochodzą ze starego systemu: odczytane w jego kodowaniu, caf\xE9.txt staje się café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>Nazwy sp&amp;oza UTF-8:</translation>
     </message>
 </context>
 <context>

@@ -397,12 +397,6 @@ A lista completa de falhas: %5</translation>
         <translation>Arquivo ou pasta não encontrado: %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>Estes arquivos foram deixados de fora porque seus nomes não são texto UTF-8 válido:
-%1</translation>
-    </message>
-    <message>
         <source>These files or folders could not be read, so their files were left out:
 %1</source>
         <translation>Estes arquivos ou pastas não puderam ser lidos, então seus arquivos foram deixados de fora:
@@ -673,53 +667,6 @@ aplicadas, a pré-visualização é gerada e os novos nomes são aplicados.
         <translation>Opção desconhecida --%1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-Toda chave e opção também pode ser escrita como --nome ou --nome=valor,
-em maiúsculas ou minúsculas. Os demais argumentos são arquivos (adicionados)
-e pastas (seus arquivos adicionados; com subpastas se a predefinição disser).
-Um caminho cujo nome pareça uma opção, como /pattern=x, pode ser escrito
-/./pattern=x, e todo argumento após -- é um caminho. Uma pasta de destino é
-um caminho completo ou começa com ~/ para a pasta pessoal.
-
-Links simbólicos são renomeados e movidos como links. Copiar para a pasta
-copia o arquivo para o qual o link aponta, como o cp faz. Só um lote ou um
-desfazer é executado por vez.
-
-Os novos nomes mantêm : ? * &lt; &gt; | &quot; \ onde o sistema de arquivos de destino os
-aceita (ext4, btrfs, XFS, tmpfs); em FAT, exFAT, NTFS e compartilhamentos SMB
-eles viram _ (avisado antes de qualquer movimento), e --windowsSafe=true os
-substitui em todo lugar. / e caracteres de controle sempre viram _.
---transliterate=true escreve cada nome em letras latinas simples;
---normalize=nfc|nfd grava os acentos compostos ou decompostos (none: como
-cada nome os tem); localizar e substituir encontram as duas formas igualmente.
---counterPerFolder=true reinicia {counter} em cada pasta.
-
-Status de saída: 0 tudo feito, 1 algo recusado, deixado de fora ou desfeito, 2 erro de uso.
-</translation>
-    </message>
-    <message>
         <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
         <translation>Chave de ordenação desconhecida &quot;%1&quot;: use /sort=name, date, size, taken ou none.</translation>
     </message>
@@ -746,6 +693,66 @@ escrita, size em bytes, taken a data da foto ou do vídeo (os
 arquivos sem ela por último, pela hora de --takenFallback se
 definido); empates pelo nome. none (o padrão) mantém a ordem
 dada, os arquivos de cada pasta por nome</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>Nomes que não são UTF-8 válido: %n; seus bytes aparecem como \xE9. --fromEncoding=cp1252 (ou latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) os lê como texto.</numerusform>
+            <numerusform>Nomes que não são UTF-8 válido: %n; seus bytes aparecem como \xE9. --fromEncoding=cp1252 (ou latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) os lê como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Toda chave e opção também pode ser escrita como --nome ou --nome=valor,
+em maiúsculas ou minúsculas. Os demais argumentos são arquivos (adicionados)
+e pastas (seus arquivos adicionados; com subpastas se a predefinição disser).
+Um caminho cujo nome pareça uma opção, como /pattern=x, pode ser escrito
+/./pattern=x, e todo argumento após -- é um caminho. Uma pasta de destino é
+um caminho completo ou começa com ~/ para a pasta pessoal.
+
+Links simbólicos são renomeados e movidos como links. Copiar para a pasta
+copia o arquivo para o qual o link aponta, como o cp faz. Só um lote ou um
+desfazer é executado por vez.
+
+Os novos nomes mantêm : ? * &lt; &gt; | &quot; \ onde o sistema de arquivos de destino os
+aceita (ext4, btrfs, XFS, tmpfs); em FAT, exFAT, NTFS e compartilhamentos SMB
+eles viram _ (avisado antes de qualquer movimento), e --windowsSafe=true os
+substitui em todo lugar. / e caracteres de controle sempre viram _.
+--transliterate=true escreve cada nome em letras latinas simples;
+--normalize=nfc|nfd grava os acentos compostos ou decompostos (none: como
+cada nome os tem); localizar e substituir encontram as duas formas igualmente.
+--counterPerFolder=true reinicia {counter} em cada pasta.
+Nomes que não são UTF-8 mostram seus bytes estranhos como \xE9 e os mantêm
+até serem renomeados; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r os lê como texto: caf\xE9.txt vira café.txt.
+
+Status de saída: 0 tudo feito, 1 algo recusado, deixado de fora ou desfeito, 2 erro de uso.
+</translation>
     </message>
 </context>
 <context>
@@ -805,6 +812,10 @@ dada, os arquivos de cada pasta por nome</translation>
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>Sem data da foto: é usada a hora de criação</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>Não é UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1823,50 @@ Novo: %2</translation>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>Os arquivos complementares ao lado de um arquivo e com o nome dele (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) recebem o novo nome dele e vão para onde ele for</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>Deixar como estão</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows ocidental (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS ocidental (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>Japonês (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>Chinês simplificado (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>Chinês tradicional (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>Russo (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>Nomes mostrados com \xE9 vêm de um sistema antigo: lidos na sua codificação, caf\xE9.txt vira café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>Nomes &amp;fora de UTF-8:</translation>
     </message>
 </context>
 <context>

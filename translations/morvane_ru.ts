@@ -419,12 +419,6 @@ The full list of failures: %5</source>
         <translation>Файл или папка не найдены: %1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>Эти файлы пропущены, потому что их имена — не допустимый текст UTF-8:
-%1</translation>
-    </message>
-    <message>
         <source>These files or folders could not be read, so their files were left out:
 %1</source>
         <translation>Эти файлы или папки не удалось прочитать, поэтому их файлы пропущены:
@@ -697,54 +691,6 @@ applied, the preview is built and the new names are applied.
         <translation>Неизвестный параметр --%1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-Любой переключатель и параметр можно также писать как --имя или
---имя=значение, в любом регистре. Прочие аргументы — файлы (добавляются)
-и папки (добавляются их файлы; с подпапками, если так сказано в
-предустановке). Путь, имя которого похоже на параметр, например /pattern=x,
-можно записать как /./pattern=x, и любой аргумент после -- — это путь.
-Папка назначения — полный путь или начинается с ~/ для домашней папки.
-
-Символические ссылки переименовываются и перемещаются как ссылки.
-Копирование в папку копирует файл, на который указывает ссылка, как cp.
-Одновременно выполняется только один пакет или одна отмена.
-
-Новые имена сохраняют : ? * &lt; &gt; | &quot; \ там, где их принимает целевая
-файловая система (ext4, btrfs, XFS, tmpfs); на FAT, exFAT, NTFS и общих
-ресурсах SMB они становятся _ (с сообщением до любого перемещения), а
---windowsSafe=true заменяет их везде. / и управляющие символы всегда
-становятся _.
---transliterate=true записывает каждое имя простыми латинскими буквами;
---normalize=nfc|nfd хранит диакритику составной или разложенной (none:
-как в каждом имени); поиск и замена находят обе формы одинаково.
---counterPerFolder=true начинает {counter} заново в каждой папке.
-
-Код выхода: 0 всё сделано, 1 что-то отклонено, не включено или отменено, 2 ошибка использования.
-</translation>
-    </message>
-    <message>
         <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
         <translation>Неизвестный ключ сортировки «%1»: используйте /sort=name, date, size, taken или none.</translation>
     </message>
@@ -771,6 +717,68 @@ name как файловые менеджеры показывают имена 
 в конце, по времени из --takenFallback, если задано); при
 равенстве по имени. none (по умолчанию) сохраняет заданный
 порядок, файлы каждой папки по имени</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>Имён не в корректной UTF-8: %n; их байты показаны как \xE9. --fromEncoding=cp1252 (или latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) читает их как текст.</numerusform>
+            <numerusform>Имён не в корректной UTF-8: %n; их байты показаны как \xE9. --fromEncoding=cp1252 (или latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) читает их как текст.</numerusform>
+            <numerusform>Имён не в корректной UTF-8: %n; их байты показаны как \xE9. --fromEncoding=cp1252 (или latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) читает их как текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+Любой переключатель и параметр можно также писать как --имя или
+--имя=значение, в любом регистре. Прочие аргументы — файлы (добавляются)
+и папки (добавляются их файлы; с подпапками, если так сказано в
+предустановке). Путь, имя которого похоже на параметр, например /pattern=x,
+можно записать как /./pattern=x, и любой аргумент после -- — это путь.
+Папка назначения — полный путь или начинается с ~/ для домашней папки.
+
+Символические ссылки переименовываются и перемещаются как ссылки.
+Копирование в папку копирует файл, на который указывает ссылка, как cp.
+Одновременно выполняется только один пакет или одна отмена.
+
+Новые имена сохраняют : ? * &lt; &gt; | &quot; \ там, где их принимает целевая
+файловая система (ext4, btrfs, XFS, tmpfs); на FAT, exFAT, NTFS и общих
+ресурсах SMB они становятся _ (с сообщением до любого перемещения), а
+--windowsSafe=true заменяет их везде. / и управляющие символы всегда
+становятся _.
+--transliterate=true записывает каждое имя простыми латинскими буквами;
+--normalize=nfc|nfd хранит диакритику составной или разложенной (none:
+как в каждом имени); поиск и замена находят обе формы одинаково.
+--counterPerFolder=true начинает {counter} заново в каждой папке.
+Имена не в UTF-8 показывают чужие байты как \xE9 и сохраняют их, пока
+их не переименуют; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r читает их как текст: caf\xE9.txt станет café.txt.
+
+Код выхода: 0 всё сделано, 1 что-то отклонено, не включено или отменено, 2 ошибка использования.
+</translation>
     </message>
 </context>
 <context>
@@ -830,6 +838,10 @@ name как файловые менеджеры показывают имена 
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>Нет даты съёмки: используется время создания</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>Не UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1854,50 @@ New: %2</source>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>Сопутствующие файлы рядом с файлом, носящие его имя (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp), получают его новое имя и следуют за ним</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>Оставить как есть</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows западноевропейская (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Латиница-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS западноевропейская (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>Японская (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>Китайская упрощённая (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>Китайская традиционная (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>Русская (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>Имена с \xE9 пришли из старой системы: в её кодировке caf\xE9.txt становится café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>И&amp;мена не в UTF-8:</translation>
     </message>
 </context>
 <context>

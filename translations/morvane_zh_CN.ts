@@ -375,12 +375,6 @@ The full list of failures: %5</source>
         <translation>找不到文件或文件夹：%1</translation>
     </message>
     <message>
-        <source>These files were left out because their names are not valid UTF-8 text:
-%1</source>
-        <translation>以下文件已被排除，因为其名称不是有效的 UTF-8 文本：
-%1</translation>
-    </message>
-    <message>
         <source>These files or folders could not be read, so their files were left out:
 %1</source>
         <translation>无法读取以下文件或文件夹，因此其中的文件已被排除：
@@ -644,51 +638,6 @@ applied, the preview is built and the new names are applied.
         <translation>未知选项 --%1</translation>
     </message>
     <message>
-        <source>
-Every switch and option may also be written as --name or --name=value, in
-any letter case. Other arguments are files (added) and folders (their files
-added; with subfolders when the preset says so). A path whose name looks
-like an option, such as /pattern=x, can be written as /./pattern=x, and
-every argument after -- is a path. A destination folder is a full path or
-starts with ~/ for the home folder.
-
-Symbolic links are renamed and moved as links. Copy to folder copies the
-file a link points to, as cp does. One batch or undo runs at a time.
-
-New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
-(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
-(said before anything moves), and --windowsSafe=true replaces them
-everywhere. / and control characters always become _.
---transliterate=true spells every name in plain Latin letters;
---normalize=nfc|nfd stores accents composed or decomposed (none: as each
-name has them); find and replace match both forms alike.
---counterPerFolder=true starts {counter} again in each folder.
-
-Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
-</source>
-        <translation>
-每个开关和选项也可以写成 --name 或 --name=value，不区分大小写。
-其他参数是文件(被添加)和文件夹(其中的文件被添加；预设要求时包括
-子文件夹)。名称看起来像选项的路径，如 /pattern=x，可以写成
-/./pattern=x，并且 -- 之后的每个参数都是路径。目标文件夹是完整路径，
-或以表示主文件夹的 ~/ 开头。
-
-符号链接作为链接被重命名和移动。“复制到文件夹”像 cp 一样复制链接
-指向的文件。同一时间只运行一个批次或一次撤销。
-
-在目标文件系统接受的地方(ext4、btrfs、XFS、tmpfs)，新名称保留
-: ? * &lt; &gt; | &quot; \；在 FAT、exFAT、NTFS 和 SMB 共享上它们变为 _
-(在移动任何东西之前会提示)，而 --windowsSafe=true 会在所有地方替换它们。
-/ 和控制字符总是变为 _。
---transliterate=true 用简单的拉丁字母拼写每个名称；
---normalize=nfc|nfd 以组合或分解形式存储重音(none：保持各名称原样)；
-查找和替换对两种形式一视同仁。
---counterPerFolder=true 使 {counter} 在每个文件夹中重新开始。
-
-退出状态：0 全部完成，1 有内容被拒绝、排除或撤销，2 用法错误。
-</translation>
-    </message>
-    <message>
         <source>Unknown sort key &quot;%1&quot;: use /sort=name, date, size, taken or none.</source>
         <translation>未知的排序键“%1”：请使用 /sort=name、date、size、taken 或 none。</translation>
     </message>
@@ -714,6 +663,63 @@ date 按最后写入时间，size 按字节数，taken 按照片或视频的
 拍摄日期(没有拍摄日期的文件排在最后，设置了 --takenFallback
 时按其时间)；相同时按名称。
 none(默认)保持给定顺序，每个文件夹内的文件按名称排序</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) are not valid UTF-8 and show their bytes as \xE9; --fromEncoding=cp1252 (or latin1, cp437, cp850, shift_jis, gbk, big5, koi8-r) reads them as text.</source>
+        <translation>
+            <numerusform>不是有效 UTF-8 的名称：%n 个，其字节显示为 \xE9。--fromEncoding=cp1252（或 latin1、cp437、cp850、shift_jis、gbk、big5、koi8-r）可将其按文本读取。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Every switch and option may also be written as --name or --name=value, in
+any letter case. Other arguments are files (added) and folders (their files
+added; with subfolders when the preset says so). A path whose name looks
+like an option, such as /pattern=x, can be written as /./pattern=x, and
+every argument after -- is a path. A destination folder is a full path or
+starts with ~/ for the home folder.
+
+Symbolic links are renamed and moved as links. Copy to folder copies the
+file a link points to, as cp does. One batch or undo runs at a time.
+
+New names keep : ? * &lt; &gt; | &quot; \ where the target file system takes them
+(ext4, btrfs, XFS, tmpfs); on FAT, exFAT, NTFS and SMB shares they become _
+(said before anything moves), and --windowsSafe=true replaces them
+everywhere. / and control characters always become _.
+--transliterate=true spells every name in plain Latin letters;
+--normalize=nfc|nfd stores accents composed or decomposed (none: as each
+name has them); find and replace match both forms alike.
+--counterPerFolder=true starts {counter} again in each folder.
+Names that are not UTF-8 are listed with their odd bytes as \xE9 and
+keep them unless renamed; --fromEncoding=cp1252|latin1|cp437|cp850|
+shift_jis|gbk|big5|koi8-r reads them as text, so caf\xE9.txt becomes café.txt.
+
+Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
+</source>
+        <translation>
+每个开关和选项也可以写成 --name 或 --name=value，不区分大小写。
+其他参数是文件(被添加)和文件夹(其中的文件被添加；预设要求时包括
+子文件夹)。名称看起来像选项的路径，如 /pattern=x，可以写成
+/./pattern=x，并且 -- 之后的每个参数都是路径。目标文件夹是完整路径，
+或以表示主文件夹的 ~/ 开头。
+
+符号链接作为链接被重命名和移动。“复制到文件夹”像 cp 一样复制链接
+指向的文件。同一时间只运行一个批次或一次撤销。
+
+在目标文件系统接受的地方(ext4、btrfs、XFS、tmpfs)，新名称保留
+: ? * &lt; &gt; | &quot; \；在 FAT、exFAT、NTFS 和 SMB 共享上它们变为 _
+(在移动任何东西之前会提示)，而 --windowsSafe=true 会在所有地方替换它们。
+/ 和控制字符总是变为 _。
+--transliterate=true 用简单的拉丁字母拼写每个名称；
+--normalize=nfc|nfd 以组合或分解形式存储重音(none：保持各名称原样)；
+查找和替换对两种形式一视同仁。
+--counterPerFolder=true 使 {counter} 在每个文件夹中重新开始。
+不是 UTF-8 的名称会把异常字节显示为 \xE9，在重命名前保持不变；
+--fromEncoding=cp1252|latin1|cp437|cp850|shift_jis|gbk|big5|koi8-r
+将其按文本读取：caf\xE9.txt 变为 café.txt。
+
+退出状态：0 全部完成，1 有内容被拒绝、排除或撤销，2 用法错误。
+</translation>
     </message>
 </context>
 <context>
@@ -773,6 +779,10 @@ none(默认)保持给定顺序，每个文件夹内的文件按名称排序</tra
     <message>
         <source>No date taken: the creation time is used</source>
         <translation>无拍摄日期：使用创建时间</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>非 UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1785,50 @@ New: %2</source>
     <message>
         <source>Sidecars beside a file with its name (.xmp, .aae, .thm, .pp3, .dop, .on1, .lrv, IMG_0001.JPG.xmp) get its new name and go where it goes</source>
         <translation>文件旁边同名的附属文件（.xmp、.aae、.thm、.pp3、.dop、.on1、.lrv、IMG_0001.JPG.xmp）随之获得新名称并一同移动</translation>
+    </message>
+    <message>
+        <source>Leave as they are</source>
+        <translation>保持原样</translation>
+    </message>
+    <message>
+        <source>Windows Western (cp1252)</source>
+        <translation>Windows 西欧 (cp1252)</translation>
+    </message>
+    <message>
+        <source>Latin-1 (ISO 8859-1)</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>DOS (cp437)</source>
+        <translation>DOS (cp437)</translation>
+    </message>
+    <message>
+        <source>DOS Western (cp850)</source>
+        <translation>DOS 西欧 (cp850)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift JIS)</source>
+        <translation>日文 (Shift JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (GBK)</source>
+        <translation>简体中文 (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (Big5)</source>
+        <translation>繁体中文 (Big5)</translation>
+    </message>
+    <message>
+        <source>Russian (KOI8-R)</source>
+        <translation>俄文 (KOI8-R)</translation>
+    </message>
+    <message>
+        <source>Names shown with \xE9 come from an old system: read in its encoding, caf\xE9.txt becomes café.txt</source>
+        <translation>显示为 \xE9 的名称来自旧系统：按其编码读取后，caf\xE9.txt 变为 café.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Names not in UTF-8:</source>
+        <translation>非 UTF-8 名称(&amp;N)：</translation>
     </message>
 </context>
 <context>
