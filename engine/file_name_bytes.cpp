@@ -4,6 +4,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <cstring>
 #include <memory>
 
 namespace morvane {
@@ -235,7 +236,16 @@ bool isValidUtf8(QByteArrayView bytes)
 bool hasRawBytes(QStringView name)
 {
     const qsizetype n = name.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    // Four units at a time: most names have none at U+8000 or above, so none to look at.
+    const char16_t *p = reinterpret_cast<const char16_t *>(name.data());
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 word;
+        std::memcpy(&word, p + i, sizeof word);
+        if (word & 0x8000800080008000ULL)
+            break;
+    }
+    for (; i < n; ++i) {
         const char16_t c = name[i].unicode();
         if (c < 0xD800)
             continue;

@@ -1,5 +1,6 @@
 #include "ui/file_adder.h"
 
+#include "engine/file_name_bytes.h"
 #include "engine/companion_files.h"
 #include "engine/file_collection.h"
 #include "engine/rename_item_list.h"
@@ -19,12 +20,18 @@ namespace {
 
 constexpr int kShown = 10;
 
-// The local paths among dropped URLs, each taken whole however long.
+// The local paths among dropped URLs, each taken whole however long. A path
+// is read from its percent-encoded bytes: toLocalFile would turn a byte that
+// is not UTF-8 into U+FFFD, and the name would lead to no file.
 QStringList droppedPaths(const QMimeData *mime)
 {
     QStringList paths;
     for (const QUrl &url : mime->urls()) {
-        if (url.isLocalFile())
+        if (!url.isLocalFile())
+            continue;
+        if (url.host().isEmpty())
+            paths.append(decodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())));
+        else
             paths.append(url.toLocalFile());
     }
     return paths;

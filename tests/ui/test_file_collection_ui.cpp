@@ -1,6 +1,7 @@
 // How files get into the window's list, and the name-list button: the add
 // dialog, folder adds, drops, removal, and imports, through the real widgets.
 #include "engine/file_collection.h"
+#include "engine/file_name_bytes.h"
 #include "ui/file_list_model.h"
 #include "ui/settings_dialog.h"
 #include "window_fixture.h"
@@ -28,8 +29,11 @@ bool dropOn(QWidget *window, const QStringList &paths)
 {
     QMimeData mime;
     QList<QUrl> urls;
-    for (const QString &p : paths)
-        urls.append(QUrl::fromLocalFile(p));
+    for (const QString &p : paths) {
+        // As a file manager sends a name that is not UTF-8: its bytes percent-encoded.
+        urls.append(hasRawBytes(p) ? QUrl::fromEncoded("file://" + encodeFileName(p).toPercentEncoding("/"))
+                                   : QUrl::fromLocalFile(p));
+    }
     mime.setUrls(urls);
     const QPointF at(window->width() / 2, window->height() / 2);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -292,10 +296,13 @@ void TestFileCollectionUi::namesThatAreNotUtf8AreListed()
         QSKIP("this file system refuses names that are not UTF-8");
     ::close(fd);
 
+    // Dropped by itself, then with its folder: the same file, listed once.
+    QVERIFY(dropOn(f.window.get(), {decodeFileName(folder + "caf\xe9.txt")}));
+    QCOMPARE(f.column(FileListModel::OriginalNameColumn), QStringList({"caf\\xE9.txt"}));
     QVERIFY(dropOn(f.window.get(), {f.files.filePath(QStringLiteral("mixed"))}));
     QCOMPARE(f.column(FileListModel::OriginalNameColumn), QStringList({"caf\\xE9.txt", "good.txt"}));
     QCOMPARE(f.window->statusText(), QStringLiteral("Files: 2"));
-    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(f.dialogs.texts(), QStringList({"1 file(s) already in the list were not added again."}));
     f.click("btnPreview");
     QCOMPARE(f.column(FileListModel::NewNameColumn), QStringList({"caf\\xE9.txt", "good.txt"}));
     QCOMPARE(f.cell(0, FileListModel::StatusColumn), QStringLiteral("Unchanged; Not UTF-8"));
