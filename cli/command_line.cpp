@@ -26,7 +26,6 @@
 #include <cerrno>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -40,7 +39,14 @@ namespace {
 bool isMissing(const QString &path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    return ::lstat(encodeFileName(path).constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+// Something is there, links followed; by the path's own bytes, which QFileInfo cannot take.
+bool existsAt(const QString &path)
+{
+    struct stat st;
+    return ::stat(encodeFileName(path).constData(), &st) == 0;
 }
 
 // Usage faults that need the file system or more than one argument.
@@ -65,8 +71,9 @@ QStringList runFaults(const CommandLineRequest &request, bool quiet)
         const QString absolute = absoluteCleanPath(path);
         if (!isExactLocalPath(absolute))
             faults.append(inexactPathMessage(path) + QLatin1Char('.'));
-        else if (!QFileInfo::exists(absolute) && isMissing(absolute))
-            faults.append(QCoreApplication::translate("CommandLine", "File or folder not found: %1").arg(path));
+        else if (!existsAt(absolute) && isMissing(absolute))
+            faults.append(
+                QCoreApplication::translate("CommandLine", "File or folder not found: %1").arg(shownFileName(path)));
     }
     return faults;
 }
@@ -334,7 +341,7 @@ bool processCommandLine(const QStringList &arguments, CommandLineContext &contex
     applyKeyOptions(request, context.options);
     QStringList existing, missing;
     for (const QString &path : request.paths)
-        (QFileInfo::exists(absoluteCleanPath(path)) ? existing : missing).append(path);
+        (existsAt(absoluteCleanPath(path)) ? existing : missing).append(path);
     const FileMask mask(request.mask.value_or(folderMask));
     if (request.folders)
         context.folderItems = true;

@@ -47,7 +47,8 @@ class TestConsoleRun : public QObject {
 
     // Runs the program without any display in the user's language given; the undo log goes to m_appData.
     Result Morvane(const QStringList &arguments, const QString &workingDir = {},
-                   const QString &language = QStringLiteral("en_US"))
+                   const QString &language = QStringLiteral("en_US"),
+                   const QString &program = QStringLiteral(MORVANE_BINARY))
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -59,7 +60,7 @@ class TestConsoleRun : public QObject {
         p.setProcessEnvironment(env);
         if (!workingDir.isEmpty())
             p.setWorkingDirectory(workingDir);
-        p.start(QStringLiteral(MORVANE_BINARY), arguments);
+        p.start(program, arguments);
         Result r;
         if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
             return r;
@@ -363,6 +364,13 @@ private slots:
         QCOMPARE(rawNames(), (QByteArrayList{"CAF\xc3\x89.txt", "OK.txt", "X\xef\xbf\xbd.txt"}));
         r = Morvane({"/cli", "/quiet", "/undo"});
         QCOMPARE(r.exitCode, 0);
+        QCOMPARE(rawNames(), (QByteArrayList{"caf\xe9.txt", "ok.txt", "x\xef\xbf\xbd.txt"}));
+        // A file named on the command line by its own bytes (a shell's glob gives them as they are).
+        r = Morvane({"-c", "exec \"$0\" /cli /quiet --fromEncoding=cp1252 caf*", MORVANE_BINARY}, dir,
+                    QStringLiteral("en_US"), QStringLiteral("/bin/sh"));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(rawNames(), (QByteArrayList{"caf\xc3\xa9.txt", "ok.txt", "x\xef\xbf\xbd.txt"}));
+        QCOMPARE(Morvane({"/cli", "/quiet", "/undo"}).exitCode, 0);
         QCOMPARE(rawNames(), (QByteArrayList{"caf\xe9.txt", "ok.txt", "x\xef\xbf\xbd.txt"}));
         // An unknown encoding is a usage fault.
         QCOMPARE(Morvane({"/cli", "/quiet", "--fromEncoding=ebcdic", dir}).exitCode, 2);
