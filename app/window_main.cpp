@@ -1,4 +1,5 @@
 #include "build_config.h"
+#include "engine/file_name_bytes.h"
 #include "i18n/translator.h"
 #include "ui/app_texts.h"
 #include "ui/dialogs.h"
@@ -33,7 +34,10 @@ extern "C" __attribute__((visibility("default"))) int morvaneWindowMain(int argc
         return 0;
 
     MainWindowSetup setup;
-    setup.arguments = QCoreApplication::arguments().mid(1);
+    // From the bytes (QApplication has taken its own options out): a file
+    // manager hands over a name that is not UTF-8 as it is on disk.
+    for (int i = 1; i < argc; ++i)
+        setup.arguments.append(decodeFileName(argv[i]));
     MainWindow window(std::move(setup));
     // A command-line run that finished ends the program before the loop would show anything.
     if (window.terminationRequested())
