@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -20,6 +21,18 @@ QString accessibleName(QWidget *w)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The text of the label a control is known by (its buddy label), as assistive technology reads it.
+QString labelOf(QWidget *w)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface)
+        return {};
+    for (const auto &relation : iface->relations(QAccessible::Label))
+        if (!relation.first->text(QAccessible::Name).isEmpty())
+            return relation.first->text(QAccessible::Name);
+    return {};
 }
 
 // A control of the window itself (not of a pop-up list) that Tab stops at.
@@ -48,8 +61,23 @@ void checkWalk(QWidget *window, QWidget *first)
 {
     const QList<QWidget *> stops = walkTabOrder(window, first);
     QVERIFY(stops.size() > 3);
-    for (QWidget *w : stops)
-        QVERIFY2(!accessibleName(w).isEmpty(), qPrintable(w->objectName() + QStringLiteral(" has no accessible name")));
+    for (QWidget *w : stops) {
+        const QString name = accessibleName(w);
+        QVERIFY2(!name.isEmpty(), qPrintable(w->objectName() + QStringLiteral(" has no accessible name")));
+        // A screen reader must hear what a field is, not what it holds. On Linux
+        // Qt names a combo box by its value and says what it is through its label.
+        QString value;
+        if (qobject_cast<QComboBox *>(w)) {
+            QVERIFY2(!labelOf(w).isEmpty(), qPrintable(w->objectName() + QStringLiteral(" has no label")));
+            continue;
+        }
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            value = edit->text();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            value = spin->text();
+        QVERIFY2(value.isEmpty() || name != value,
+                 qPrintable(w->objectName() + QStringLiteral(" is named by its value: ") + name));
+    }
     // Every control that takes Tab is on the way.
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (takesTab(w, window))
