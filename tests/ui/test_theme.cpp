@@ -171,6 +171,45 @@ private slots:
         QVERIFY(checked > 20);
     }
 
+    // The edge of every field and button stands out at 3:1 from what is around it: the window
+    // and the rule groups' panels. Hover, pressed and disabled looks are exempt, as are the inner
+    // lines of a control (a combo box's arrow part, the spin buttons' shared edge).
+    void controlEdgeContrast_data() { textContrast_data(); }
+    void controlEdgeContrast()
+    {
+        QFETCH(ColorScheme, scheme);
+        const QPalette palette = themePalette(scheme);
+        const QList<Rule> rules = rulesOf(themeStyleSheet(defaultThemeName(), scheme));
+        QList<QColor> around = {palette.color(QPalette::Window)};
+        for (const Rule &r : rules)
+            if (r.selector == QLatin1String("QGroupBox"))
+                around += coloursIn(r.properties.value(QStringLiteral("background")));
+        QCOMPARE(around.size(), 2);
+        static const QRegularExpression control(
+            QStringLiteral("^(QLineEdit|QComboBox|QPushButton|morvane--UpDownButtons QToolButton)\\b"));
+        int checked = 0;
+        for (const Rule &rule : rules) {
+            if (!control.match(rule.selector).hasMatch() || rule.selector.contains(QLatin1String(":hover"))
+                || rule.selector.contains(QLatin1String(":pressed"))
+                || rule.selector.contains(QLatin1String(":disabled")) || rule.selector.contains(QLatin1String("::"))
+                || rule.selector.contains(QLatin1String("QAbstractItemView")))
+                continue;
+            for (const char *property : {"border", "border-color"}) {
+                for (const QColor &edge : coloursIn(rule.properties.value(QString::fromLatin1(property)))) {
+                    for (const QColor &back : around) {
+                        const double ratio = contrast(edge, back);
+                        ++checked;
+                        QVERIFY2(ratio >= 3.0,
+                                 qPrintable(QStringLiteral("%1: edge %2 on %3 is %4:1")
+                                                .arg(rule.selector, edge.name(), back.name())
+                                                .arg(ratio)));
+                    }
+                }
+            }
+        }
+        QVERIFY(checked >= 8);
+    }
+
     // The dark sheet is the light one with other colours: same rules, same sizes.
     void darkVariantKeepsTheLayout()
     {
