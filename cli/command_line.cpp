@@ -186,6 +186,10 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
     listing.readFacts = readFacts;
     listing.unreadable = &unreadable;
     listing.repeats = &repeats;
+    const bool companions = context.options.companions && !context.folderItems;
+    QHash<QString, QStringList> sidecars;
+    if (companions)
+        listing.sidecars = &sidecars;
     for (const QString &path : paths) {
         const QString absolute = absoluteCleanPath(path);
         if (isExistingFolder(absolute)) {
@@ -202,8 +206,8 @@ void addArgumentPaths(const QStringList &paths, CommandLineContext &context, con
         }
     }
     // Sidecars beside the files follow them rather than being renamed on their own.
-    if (context.options.companions && !context.folderItems)
-        attachCompanions(context.items, firstAdded);
+    if (companions)
+        attachCompanions(context.items, firstAdded, nullptr, &sidecars);
     // One folder given under two spellings (a link, a bind mount) adds its files once.
     if (repeats > 0 && notice)
         notice(QCoreApplication::translate("CommandLine", "%n file(s) already in the list were not added again.",

@@ -64,8 +64,7 @@ QStringList sidecarFilesIn(const QString &folder)
         return names;
     while (const dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
-        const char *dot = std::strrchr(name, '.');
-        if (!dot || dot == name || !isCompanionExtensionOf(dot + 1, qsizetype(std::strlen(dot + 1))))
+        if (!hasCompanionExtension(name))
             continue;
         bool regular = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
@@ -87,6 +86,12 @@ bool canCarry(const RenameItem &item)
 }
 
 } // namespace
+
+bool hasCompanionExtension(const char *fileName)
+{
+    const char *dot = std::strrchr(fileName, '.');
+    return dot && dot != fileName && isCompanionExtensionOf(dot + 1, qsizetype(std::strlen(dot + 1)));
+}
 
 bool isCompanionExtension(QStringView extension)
 {
@@ -136,7 +141,7 @@ QString companionsAfter(const RenameItem &item, const QStringList &companionName
     return suffixes.join(kSeparator);
 }
 
-int attachCompanions(RenameItemList &items, int from, QList<int> *removed)
+int attachCompanions(RenameItemList &items, int from, QList<int> *removed, const QHash<QString, QStringList> *known)
 {
     const int count = items.count();
     // The sidecars in the folders of the rows added. Most folders hold none:
@@ -148,8 +153,12 @@ int attachCompanions(RenameItemList &items, int from, QList<int> *removed)
         if (item.isFolder || (last && isSameText(*last, item.folder())))
             continue; // the rows of one folder share its string
         last = &item.folder();
-        if (!sidecars.contains(*last))
-            sidecars.insert(*last, sidecarFilesIn(*last));
+        if (sidecars.contains(*last))
+            continue;
+        const auto read = known ? known->constFind(*last) : QHash<QString, QStringList>::const_iterator();
+        QStringList names = known && read != known->cend() ? *read : sidecarFilesIn(*last);
+        std::sort(names.begin(), names.end());
+        sidecars.insert(*last, names);
     }
     sidecars.removeIf([](const auto &folder) { return folder.value().isEmpty(); });
     if (sidecars.isEmpty())

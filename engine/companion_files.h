@@ -2,6 +2,7 @@
 
 #include "engine/rename_item_list.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -15,6 +16,10 @@ namespace morvane {
 
 // xmp, aae, thm, pp3, dop, on1 or lrv, in any case (no leading ".").
 bool isCompanionExtension(QStringView extension);
+
+// True when a file of this name (its bytes) may be a sidecar: it has one of
+// the sidecar extensions after a stem. A folder listing asks it of every name.
+bool hasCompanionExtension(const char *fileName);
 
 // The companions the item carries: each one's name after the item's stem.
 QList<QStringView> companionSuffixes(const RenameItem &item);
@@ -38,7 +43,10 @@ QString companionsAfter(const RenameItem &item, const QStringList &companionName
 // from `from` on stops being a row; one that was a row before stays one, and
 // so does a sidecar whose file is not in the list. Returns the rows removed;
 // with removed given, they are listed there and left for the caller to remove.
-int attachCompanions(RenameItemList &items, int from = 0, QList<int> *removed = nullptr);
+// With known: the sidecars of folders the caller has read already
+// (FolderListing::sidecars, by the items' folder strings); others are read.
+int attachCompanions(RenameItemList &items, int from = 0, QList<int> *removed = nullptr,
+                     const QHash<QString, QStringList> *known = nullptr);
 
 // The companions the rows carry become rows of their own again, appended
 // (those still on disk). Returns the rows appended.

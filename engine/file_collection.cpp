@@ -1,5 +1,6 @@
 #include "engine/file_collection.h"
 
+#include "engine/companion_files.h"
 #include "engine/morvane_error.h"
 #include "engine/name_store.h"
 #include "engine/natural_order.h"
@@ -98,6 +99,7 @@ void listInto(DIR *dir, const QString &folder, const FolderListing &listing, OnF
         closedir(sub);
     };
 
+    QStringList sidecars;
     // Natural order needs the whole folder first: its names, files and subfolders apart.
     std::string rawNames;
     QList<Entry> files, folders;
@@ -119,6 +121,11 @@ void listInto(DIR *dir, const QString &folder, const FolderListing &listing, OnF
             continue;
         if (type != DT_DIR && listing.folderItems)
             continue;
+        if (listing.sidecars && type != DT_DIR && hasCompanionExtension(raw)) {
+            struct stat st;
+            if (entry->d_type == DT_REG || (fstatat(dirFd, raw, &st, 0) == 0 && S_ISREG(st.st_mode)))
+                sidecars.append(decodeFileName(raw)); // looked for before the mask: a sidecar follows anyway
+        }
 
         QString name;
         decodeName(raw, &name, names);
@@ -147,6 +154,8 @@ void listInto(DIR *dir, const QString &folder, const FolderListing &listing, OnF
                 onFile(dirFd, raw, e.type, prefix, std::move(e.name), false);
         }
     };
+    if (listing.sidecars)
+        listing.sidecars->insert(prefix, sidecars);
     expect(files.size());
     inOrder(files, false);
     inOrder(folders, true);

@@ -4,6 +4,7 @@
 #include "engine/rename_item_list.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
 
 namespace morvane {
@@ -31,6 +32,10 @@ struct FolderListing {
     // its size and times (RenameItem::kFactsUnread); links and entries of
     // unknown type are still looked at, to know they lead to a regular file.
     bool readFacts = true;
+    // Filled for each folder read, by its folder string ending in "/": the
+    // regular files in it with a sidecar extension (companion_files.h), the
+    // mask aside, so looking for sidecars needs no second read (may be null).
+    QHash<QString, QStringList> *sidecars = nullptr;
 };
 
 // The files of a folder, hidden ones included; folders are not listed. In
