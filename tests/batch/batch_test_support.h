@@ -59,11 +59,19 @@ public:
     {
         if (done == 0) {
             m_early = m_last;
-            if (m_late - m_early < m_late / 8) // the batch ran slower than when it was timed
+            // The batch runs slower than when it was timed (a busy machine): look later soon.
+            if (m_late - m_early < m_late / 2)
                 m_late *= 2;
         } else if (done == total) {
             m_late = qMax(m_last, m_early + 1);
         }
+    }
+
+    // Go on past the planned trials while no kill has landed midway yet: on a
+    // busy machine the first guesses may all fall before the batch starts.
+    static bool moreTrials(int trial, int planned, int interrupted)
+    {
+        return trial < planned || (interrupted == 0 && trial < 4 * planned);
     }
 
 private:

@@ -65,7 +65,7 @@ private slots:
         qint64 batchMicros = 0;
         std::optional<KillMoments> moments;
         int interrupted = 0;
-        for (int trial = 0; trial < kTrials; ++trial) {
+        for (int trial = 0; KillMoments::moreTrials(trial, kTrials, interrupted); ++trial) {
             const int mode = trial % 2 == 0 ? 0 : 2;
             // tmpfs when there is one: thousands of files per trial, and the kill does not care.
             QTemporaryDir tmp(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
@@ -140,7 +140,7 @@ private slots:
         qint64 batchMicros = 0;
         std::optional<KillMoments> moments;
         int interrupted = 0;
-        for (int trial = 0; trial < kTreeTrials; ++trial) {
+        for (int trial = 0; KillMoments::moreTrials(trial, kTreeTrials, interrupted); ++trial) {
             QTemporaryDir tmp(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                                   ? QStringLiteral("/dev/shm/morvane-kill-XXXXXX")
                                   : QDir::tempPath() + QStringLiteral("/morvane-kill-XXXXXX"));
@@ -230,7 +230,7 @@ private slots:
         qint64 batchMicros[2] = {0, 0};
         std::optional<KillMoments> moments[2];
         int interrupted = 0;
-        for (int trial = 0; trial < kRawTrials; ++trial) {
+        for (int trial = 0; KillMoments::moreTrials(trial, kRawTrials, interrupted); ++trial) {
             const int kind = trial % 2; // 0: read as Latin-1, renamed in place; 1: spelt as shown, moved
             QTemporaryDir tmp(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                                   ? QStringLiteral("/dev/shm/morvane-kill-XXXXXX")
