@@ -5,6 +5,7 @@
 #include <QLayout>
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -136,7 +137,9 @@ private slots:
         const QStringList decorations = {QStringLiteral("QFrame#Bevel1, QFrame#Bevel2, QFrame#Bevel3")};
         int checked = 0;
         for (const Rule &rule : rules) {
-            if (rule.selector.contains(QLatin1String(":disabled")) || decorations.contains(rule.selector))
+            // A check box's square holds no text; its mark is held to 3:1 with the control edges.
+            if (rule.selector.contains(QLatin1String(":disabled")) || decorations.contains(rule.selector)
+                || rule.selector.contains(QLatin1String("::indicator")))
                 continue;
             auto check = [&](const QString &textProperty, const QString &backProperty, QList<QColor> backs) {
                 const QList<QColor> texts = textProperty.isEmpty() ? QList<QColor>{palette.color(QPalette::Text)}
@@ -185,15 +188,36 @@ private slots:
             if (r.selector == QLatin1String("QGroupBox"))
                 around += coloursIn(r.properties.value(QStringLiteral("background")));
         QCOMPARE(around.size(), 2);
-        static const QRegularExpression control(
-            QStringLiteral("^(QLineEdit|QComboBox|QPushButton|morvane--UpDownButtons QToolButton)\\b"));
+        static const QRegularExpression control(QStringLiteral(
+            "^(QLineEdit|QComboBox|QPushButton|morvane--UpDownButtons QToolButton|QCheckBox::indicator)\\b"));
+        static const QRegularExpression markImage(QStringLiteral("url\\((:/icons/[^)]+)\\)"));
         int checked = 0;
+        int marks = 0;
         for (const Rule &rule : rules) {
+            const bool indicator = rule.selector.contains(QLatin1String("::indicator"));
             if (!control.match(rule.selector).hasMatch() || rule.selector.contains(QLatin1String(":hover"))
                 || rule.selector.contains(QLatin1String(":pressed"))
-                || rule.selector.contains(QLatin1String(":disabled")) || rule.selector.contains(QLatin1String("::"))
-                || rule.selector.contains(QLatin1String("QAbstractItemView")))
+                || rule.selector.contains(QLatin1String(":disabled"))
+                || (rule.selector.contains(QLatin1String("::")) && !indicator)
+                || (rule.selector.contains(QLatin1String("QAbstractItemView")) && !indicator))
                 continue;
+            // The check mark on the square it fills.
+            const QRegularExpressionMatch image = markImage.match(rule.properties.value(QStringLiteral("image")));
+            if (image.hasMatch()) {
+                QFile svg(image.captured(1));
+                QVERIFY2(svg.open(QIODevice::ReadOnly), qPrintable(image.captured(1)));
+                const QList<QColor> strokes = coloursIn(QString::fromUtf8(svg.readAll()));
+                QVERIFY(!strokes.isEmpty());
+                for (const QColor &stroke : strokes) {
+                    for (const QColor &back : coloursIn(rule.properties.value(QStringLiteral("background")))) {
+                        ++marks;
+                        QVERIFY2(
+                            contrast(stroke, back) >= 3.0,
+                            qPrintable(
+                                QStringLiteral("%1: mark %2 on %3").arg(rule.selector, stroke.name(), back.name())));
+                    }
+                }
+            }
             for (const char *property : {"border", "border-color"}) {
                 for (const QColor &edge : coloursIn(rule.properties.value(QString::fromLatin1(property)))) {
                     for (const QColor &back : around) {
@@ -208,6 +232,7 @@ private slots:
             }
         }
         QVERIFY(checked >= 8);
+        QVERIFY(marks >= 1);
     }
 
     // The dark sheet is the light one with other colours: same rules, same sizes.
@@ -216,7 +241,7 @@ private slots:
         auto shape = [](QString css) {
             css.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/")));
             css.replace(QRegularExpression(QStringLiteral("#[0-9a-fA-F]{6}")), QStringLiteral("#"));
-            css.replace(QStringLiteral("chevron-down-dark.svg"), QStringLiteral("chevron-down.svg"));
+            css.replace(QStringLiteral("-dark.svg"), QStringLiteral(".svg"));
             return css;
         };
         QCOMPARE(shape(themeStyleSheet(defaultThemeName(), ColorScheme::Dark)),
