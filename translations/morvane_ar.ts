@@ -1181,6 +1181,18 @@ shift_jis|gbk|big5|koi8-r يقرؤها نصًا: يصبح caf\xE9.txt هو café
         <translation>عن البرنامج</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>معاينة حية</translation>
     </message>

@@ -1105,6 +1105,18 @@ Rückgabewert: 0 alles erledigt, 1 etwas verweigert, ausgelassen oder nicht erle
         <translation>Weitere Befehle</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>Live-Vorschau</translation>
     </message>

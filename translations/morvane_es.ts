@@ -1084,6 +1084,18 @@ Estado de salida: 0 todo hecho, 1 algo se rechazó, se dejó fuera o se deshizo,
         <translation>Acerca del programa</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>Vista previa en vivo</translation>
     </message>

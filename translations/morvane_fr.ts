@@ -1105,6 +1105,18 @@ Code de sortie : 0 tout est fait, 1 quelque chose refusé, laissé de côté ou 
         <translation>Autres commandes</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>Aperçu en direct</translation>
     </message>

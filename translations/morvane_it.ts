@@ -1084,6 +1084,18 @@ Stato di uscita: 0 tutto fatto, 1 qualcosa rifiutato, escluso o annullato, 2 err
         <translation>Informazioni sul programma</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>Anteprima dal vivo</translation>
     </message>

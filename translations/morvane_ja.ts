@@ -1058,6 +1058,18 @@ shift_jis|gbk|big5|koi8-r でテキストとして読み、caf\xE9.txt は café
         <translation>このプログラムについて</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>ライブプレビュー</translation>
     </message>

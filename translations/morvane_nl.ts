@@ -1086,6 +1086,18 @@ Afsluitstatus: 0 alles klaar, 1 iets geweigerd, weggelaten of ongedaan gemaakt, 
         <translation>Over het programma</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>Live voorbeeld</translation>
     </message>

@@ -1110,6 +1110,18 @@ Kod wyjścia: 0 wszystko zrobione, 1 coś odrzucono, pominięto lub cofnięto, 2
         <translation>O programie</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwy</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>Podgląd na żywo</translation>
     </message>

@@ -1084,6 +1084,18 @@ Status de saída: 0 tudo feito, 1 algo recusado, deixado de fora ou desfeito, 2 
         <translation>Sobre o programa</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>Pré-visualização ao vivo</translation>
     </message>

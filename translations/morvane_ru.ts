@@ -1110,6 +1110,18 @@ shift_jis|gbk|big5|koi8-r читает их как текст: caf\xE9.txt ст�
         <translation>О программе</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>Живой предпросмотр</translation>
     </message>

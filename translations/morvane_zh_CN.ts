@@ -1051,6 +1051,18 @@ Exit status: 0 all done, 1 something refused, left out or undone, 2 usage fault.
         <translation>关于本程序</translation>
     </message>
     <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
         <source>Live preview</source>
         <translation>实时预览</translation>
     </message>

@@ -24,6 +24,10 @@ namespace {
 constexpr int kHeight = 58;
 // The button that opens the menu of commands the strip has no room for.
 constexpr int kOverflowWidth = 22;
+// Icons of the strip: large enough to find, small enough to leave the main commands room for a word.
+constexpr int kIconSize = 28;
+// An icon-only button of the strip.
+constexpr int kIconButtonWidth = 40;
 
 // A command whose tip doubles as its text, since its button shows only the icon.
 // A shortcut is named in the tip, as the desktop writes it.
@@ -42,7 +46,7 @@ QToolButton *toolButton(QWidget *parent, const char *name, int width, QAction *a
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
     button->setDefaultAction(action);
-    button->setIconSize(QSize(40, 40));
+    button->setIconSize(QSize(kIconSize, kIconSize));
     button->setFixedSize(width, 56);
     button->setAccessibleName(action->text());
     button->setAccessibleDescription(action->toolTip());
@@ -93,6 +97,10 @@ CommandActions CommandBar::createActions(QObject *owner)
     a.renameFolders->setToolTip(tr("Rename folders: added and dropped folders are renamed themselves, "
                                    "not their files (with Include subfolders, every folder below them too)"));
     a.help = command(owner, tr("Help"), "info", QKeySequence(Qt::Key_F1));
+    // The words beside the main commands' icons; the tips keep the full captions.
+    a.preview->setIconText(tr("Preview"));
+    a.rename->setIconText(tr("Rename"));
+    a.undo->setIconText(tr("Undo"));
     return a;
 }
 
@@ -135,7 +143,7 @@ CommandBar::CommandBar(const CommandActions &actions, QWidget *parent) : QWidget
                                     "(separated by \";\", * any text, ? one character, letter case ignored); "
                                     "empty takes every file"));
     m_folderMaskEdit->setClearButtonEnabled(true);
-    m_folderMaskEdit->setFixedWidth(130);
+    m_folderMaskEdit->setFixedWidth(110);
     m_folderMaskEdit->setAccessibleName(tr("Folder mask"));
 
     // The commands on the left give way from the right end when the window is narrow; what no
@@ -149,16 +157,18 @@ CommandBar::CommandBar(const CommandActions &actions, QWidget *parent) : QWidget
         m_stripItems.append({toolButton(m_strip, name, width, action), action, false});
     };
     auto addMainButton = [this](const char *name, QAction *action) {
-        m_stripItems.append({toolButton(m_strip, name, 62, action), action, true});
+        QToolButton *button = toolButton(m_strip, name, kIconButtonWidth, action);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        m_stripItems.append({button, action, true});
     };
     auto addSeparator = [this](int left, int right) {
         m_stripItems.append({separator(m_strip, left, right), nullptr, false});
     };
     addMainButton("btnAdd", actions.addFiles);
     addMainButton("btnAddFolder", actions.addFolder);
-    addButton("btnRenameFolders", 62, actions.renameFolders);
-    addButton("btnRemove", 62, actions.removeSelected);
-    addSeparator(10, 3);
+    addButton("btnRenameFolders", kIconButtonWidth, actions.renameFolders);
+    addButton("btnRemove", kIconButtonWidth, actions.removeSelected);
+    addSeparator(6, 1);
     addMainButton("btnPreview", actions.preview);
     addMainButton("btnRename", actions.rename);
     addMainButton("btnUndo", actions.undo);
@@ -183,12 +193,12 @@ CommandBar::CommandBar(const CommandActions &actions, QWidget *parent) : QWidget
     });
     // Two switches: a checked one stays pressed in.
     addMainButton("btnLivePreview", actions.livePreview);
-    addButton("btnProblemsOnly", 62, actions.problemsOnly);
-    addSeparator(3, 3);
-    addButton("btnSavePreset", 66, actions.savePreset);
-    addButton("btnLoadPreset", 66, actions.loadPreset);
-    addSeparator(3, 3);
-    addButton("btnLoadNameList", 62, actions.loadNameList);
+    addButton("btnProblemsOnly", kIconButtonWidth, actions.problemsOnly);
+    addSeparator(1, 1);
+    addButton("btnSavePreset", kIconButtonWidth, actions.savePreset);
+    addButton("btnLoadPreset", kIconButtonWidth, actions.loadPreset);
+    addSeparator(1, 1);
+    addButton("btnLoadNameList", kIconButtonWidth, actions.loadNameList);
 
     m_overflowButton = new QToolButton(m_strip);
     m_overflowButton->setObjectName(QStringLiteral("btnMoreCommands"));
@@ -256,6 +266,22 @@ bool CommandBar::eventFilter(QObject *watched, QEvent *event)
 void CommandBar::placeStripItems()
 {
     const int available = m_strip->width();
+    // The main commands show their words while everything fits without them going into the
+    // menu; short of room they keep only their icons, before any of them gives way.
+    auto mainWidth = [this](bool words) {
+        int width = 0;
+        for (const StripItem &item : std::as_const(m_stripItems)) {
+            auto *button = qobject_cast<QToolButton *>(item.widget);
+            if (!item.main || !button)
+                continue;
+            button->setToolButtonStyle(words ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+            button->setFixedWidth(words ? qMax(kIconButtonWidth, button->sizeHint().width()) : kIconButtonWidth);
+            width += button->width();
+        }
+        return width;
+    };
+    if (mainWidth(true) + kOverflowWidth > available)
+        mainWidth(false);
     int total = 0;
     for (const StripItem &item : std::as_const(m_stripItems))
         total += item.widget->width();

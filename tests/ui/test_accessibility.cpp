@@ -201,6 +201,15 @@ private slots:
     void smallWindowKeepsEveryCommand()
     {
         WindowFixture f;
+        // Wide enough, the main commands say what they do beside their icons.
+        f.window->resize(1400, 900);
+        QTest::qWait(50);
+        for (const char *name : {"btnAdd", "btnAddFolder", "btnPreview", "btnRename", "btnUndo", "btnLivePreview"}) {
+            auto *button = f.find<QToolButton>(name);
+            QVERIFY2(button->isVisibleTo(f.window.get()) && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
+                         && !button->text().isEmpty() && button->width() >= button->sizeHint().width(),
+                     name);
+        }
         f.window->resize(800, 600);
         QTest::qWait(50);
         QCOMPARE(f.window->size(), QSize(800, 600));
