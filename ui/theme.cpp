@@ -6,6 +6,8 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -188,6 +190,43 @@ void applyDesktopFont(QApplication &app)
     app.setFont(font);
 }
 
+namespace {
+
+// Fusion, with message boxes showing the flat icons of the tool bar instead of the style's own.
+class ThemeStyle : public QProxyStyle {
+public:
+    explicit ThemeStyle(QStyle *base) : QProxyStyle(base) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (which) {
+        case SP_MessageBoxInformation:
+            return themedIcon(QStringLiteral("info"));
+        case SP_MessageBoxWarning:
+            return themedIcon(QStringLiteral("problems"));
+        case SP_MessageBoxCritical:
+            return themedIcon(QStringLiteral("error"));
+        case SP_MessageBoxQuestion:
+            return themedIcon(QStringLiteral("question"));
+        default:
+            return QProxyStyle::standardIcon(which, option, widget);
+        }
+    }
+
+    // Words alone on dialog buttons: the style's little pictures are of another, older set.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QPointer<QStyle> g_themeStyle; // the application's once set; it owns it
+
+} // namespace
+
 bool applyTheme(QApplication &app, const QString &name, QString *errorMessage)
 {
     return applyTheme(app, name, g_appliedScheme, errorMessage);
@@ -207,10 +246,12 @@ bool applyTheme(QApplication &app, const QString &name, ColorScheme scheme, QStr
         return false;
     }
     g_appliedScheme = scheme;
-    if (QString(app.style()->name()).compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        app.setStyle(style); // the application takes ownership
-    else
+    if (!g_themeStyle) {
+        g_themeStyle = new ThemeStyle(style);
+        app.setStyle(g_themeStyle); // the application takes ownership
+    } else {
         delete style;
+    }
     app.setPalette(themePalette(scheme));
     app.setStyleSheet(css);
     return true;

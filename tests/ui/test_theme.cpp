@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -310,6 +311,22 @@ private slots:
         QCOMPARE(sharp.size(), QSize(80, 80));
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
         applyTheme(*qApp, defaultThemeName(), ColorScheme::Light, nullptr);
+    }
+
+    // Message boxes show the tool bar's flat icons, not the style's own.
+    void messageBoxesTakeTheFlatIcons()
+    {
+        applyTheme(*qApp, defaultThemeName(), ColorScheme::Light, nullptr);
+        const std::pair<QStyle::StandardPixmap, const char *> icons[] = {{QStyle::SP_MessageBoxInformation, "info"},
+                                                                         {QStyle::SP_MessageBoxWarning, "problems"},
+                                                                         {QStyle::SP_MessageBoxCritical, "error"},
+                                                                         {QStyle::SP_MessageBoxQuestion, "question"}};
+        for (const auto &[which, name] : icons) {
+            const QImage shown = QApplication::style()->standardIcon(which).pixmap(32, 32).toImage();
+            const QImage flat = themedIcon(QLatin1String(name)).pixmap(32, 32).toImage();
+            QVERIFY2(!flat.isNull() && shown == flat, name);
+        }
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 0);
     }
 };
 
