@@ -1435,6 +1435,29 @@ New: %2</source>
     </message>
 </context>
 <context>
+    <name>morvane::HelpBrowser</name>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>المحتويات</translation>
+    </message>
+    <message>
+        <source>Pattern and keywords</source>
+        <translation>النمط والكلمات المفتاحية</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+</context>
+<context>
     <name>morvane::HomePageLink</name>
     <message>
         <source>Opens the program&apos;s home page in the web browser</source>

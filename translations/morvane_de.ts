@@ -1323,6 +1323,29 @@ Neu: %2</translation>
     </message>
 </context>
 <context>
+    <name>morvane::HelpBrowser</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Pattern and keywords</source>
+        <translation>Muster und Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
     <name>morvane::HomePageLink</name>
     <message>
         <source>Opens the program&apos;s home page in the web browser</source>

@@ -1320,6 +1320,29 @@ Nieuw: %2</translation>
     </message>
 </context>
 <context>
+    <name>morvane::HelpBrowser</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>Pattern and keywords</source>
+        <translation>Patroon en trefwoorden</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Opdrachtregel</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+</context>
+<context>
     <name>morvane::HomePageLink</name>
     <message>
         <source>Opens the program&apos;s home page in the web browser</source>

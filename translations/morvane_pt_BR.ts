@@ -1318,6 +1318,29 @@ Novo: %2</translation>
     </message>
 </context>
 <context>
+    <name>morvane::HelpBrowser</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Pattern and keywords</source>
+        <translation>Padrão e palavras-chave</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Linha de comando</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
     <name>morvane::HomePageLink</name>
     <message>
         <source>Opens the program&apos;s home page in the web browser</source>

@@ -1280,6 +1280,29 @@ New: %2</source>
     </message>
 </context>
 <context>
+    <name>morvane::HelpBrowser</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Pattern and keywords</source>
+        <translation>模式和关键字</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>命令行</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
     <name>morvane::HomePageLink</name>
     <message>
         <source>Opens the program&apos;s home page in the web browser</source>

@@ -11,6 +11,7 @@
 #include "engine/preview.h"
 #include "ui/app_texts.h"
 #include "ui/file_adder.h"
+#include "ui/help_browser.h"
 #include "ui/file_list_model.h"
 #include "ui/file_list_view.h"
 #include "ui/home_page_link.h"
@@ -126,7 +127,7 @@ void MainWindow::connectHandlers()
     runOn(m_actions.loadNameList, &QAction::triggered, &MainWindow::openNameList);
     runOn(m_actions.settings, &QAction::triggered, &MainWindow::showSettings);
     runOn(m_actions.about, &QAction::triggered, &MainWindow::showAbout);
-    runOn(m_actions.help, &QAction::triggered, &MainWindow::showPatternHelp);
+    runOn(m_actions.help, &QAction::triggered, &MainWindow::showHelp);
     runOn(m_rulePanel, &RulePanel::patternHelpRequested, &MainWindow::showPatternHelp);
     runOn(m_operationPanel, &OperationPanel::destinationFolderRequested, &MainWindow::chooseDestinationFolder);
     connect(m_operationPanel->runButton(), &QPushButton::clicked, m_actions.rename, &QAction::trigger);
@@ -538,6 +539,17 @@ void MainWindow::showAbout()
 
 // The help stays open beside the pattern, not over it, so its keywords can
 // be read while the pattern is typed.
+void MainWindow::showHelp()
+{
+    if (!m_helpBrowser) {
+        m_helpBrowser = new HelpBrowser(this);
+        m_helpBrowser->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_helpBrowser->show();
+    m_helpBrowser->raise();
+    m_helpBrowser->activateWindow();
+}
+
 void MainWindow::showPatternHelp()
 {
     if (m_patternHelp) {

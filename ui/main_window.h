@@ -22,6 +22,7 @@ namespace morvane {
 class FileAdder;
 class FileListModel;
 class FileListView;
+class HelpBrowser;
 class HomePageLink;
 class LivePreview;
 class OperationPanel;
@@ -118,6 +119,7 @@ private:
     void showSettings();
     void showAbout();
     void showPatternHelp();
+    void showHelp();
     void chooseDestinationFolder();
     void openHomePage();
 
@@ -149,6 +151,7 @@ private:
     CommandBar *m_commandBar = nullptr;
     RulePanel *m_rulePanel = nullptr;
     QPointer<QMessageBox> m_patternHelp; // open beside the pattern while the user types
+    QPointer<HelpBrowser> m_helpBrowser; // F1's, one at a time
     FileListView *m_fileList = nullptr;
     FileListModel *m_fileModel = nullptr;
     SettingsDialog *m_settingsDialog = nullptr;

@@ -1,6 +1,8 @@
 // The main window itself: start state, layout rules, enabling rules, the
 // error box, the fixed texts, the settings dialog and the small controls.
+#include "cli/command_line_args.h"
 #include "ui/app_texts.h"
+#include "ui/help_browser.h"
 #include "ui/option_widgets.h"
 #include "ui/settings_dialog.h"
 #include "ui/theme.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +41,7 @@ private slots:
     void messageBoxKinds_data();
     void messageBoxKinds();
     void aboutAndPatternHelp();
+    void helpBrowserWithContents();
     void insertMenuPutsKeywordsAtTheCursor();
     void undoButtonUnlitAfterItsMenu();
     void settingsReachNextPreview();
@@ -326,6 +330,30 @@ void TestMainWindow::messageBoxKinds()
     texts.sort();
     buttons.sort();
     QCOMPARE(texts, buttons);
+}
+
+// F1 opens one help window with contents, beside the main window and without blocking it.
+void TestMainWindow::helpBrowserWithContents()
+{
+    WindowFixture f;
+    QAction *help = nullptr;
+    for (QAction *action : f.window->findChildren<QAction *>())
+        help = action->shortcut() == QKeySequence(Qt::Key_F1) ? action : help;
+    QVERIFY(help);
+    help->trigger();
+    auto *browser = f.window->findChild<HelpBrowser *>();
+    QVERIFY(browser && browser->isVisible() && !browser->isModal());
+    QCOMPARE(browser->findChild<QListWidget *>()->count(), 3);
+    QCOMPARE(browser->currentSection(), HelpBrowser::PatternSection);
+    QCOMPARE(browser->currentText(), patternHelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    browser->findChild<QListWidget *>()->setCurrentRow(HelpBrowser::CommandLineSection);
+    QCOMPARE(browser->currentText(), usageText());
+    browser->showSection(HelpBrowser::AboutSection);
+    QVERIFY(browser->currentText().startsWith(QStringLiteral("Morvane\n")));
+    f.type("edtPattern", QStringLiteral("{counter}"));
+    QCOMPARE(f.find<QLineEdit>("edtPattern")->text(), QStringLiteral("{counter}"));
+    help->trigger(); // the same window again
+    QCOMPARE(f.window->findChildren<HelpBrowser *>().size(), 1);
 }
 
 void TestMainWindow::aboutAndPatternHelp()
