@@ -159,7 +159,7 @@ void BatchRun::run()
         m_reporter.warning(batchText::buildPreviewFirst());
         return;
     }
-    if (check.count(RowAction::LeftOut) > 0 && m_env.onError == OnError::Stop && !m_env.leaveUnusableRows) {
+    if (check.unusableLeftOut() > 0 && m_env.onError == OnError::Stop && !m_env.leaveUnusableRows) {
         stop(FileError(unusableRowsText(m_items, check, true, m_groups)));
         return;
     }
@@ -196,7 +196,7 @@ void BatchRun::run()
             break;
         }
     }
-    if (check.count(RowAction::LeftOut) > 0)
+    if (check.unusableLeftOut() > 0)
         m_leftOut = unusableRowLines(m_items, check);
 
     FolderNames::forgetKept();

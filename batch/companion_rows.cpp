@@ -27,6 +27,7 @@ CompanionRows::CompanionRows(const RenameItemList &list)
                 companion.newName = companionNewName(item, suffix, item.newName);
             companion.nameFault = item.nameFault;
             companion.reservedReplaced = item.reservedReplaced;
+            companion.leftOut = item.leftOut;
             m_items.append(std::move(companion));
             m_rowOf.push_back(row);
             m_suffix.push_back(suffix.toString());

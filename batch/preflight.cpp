@@ -929,18 +929,50 @@ PreviewCheck foldCompanions(const CompanionRows &rows, const PreviewCheck &files
 
 } // namespace
 
+namespace {
+
+// The rows checked as the batch will meet them: a file the user left out
+// keeps its name. In place that name is its target, so it stays taken for the
+// others; copied or moved elsewhere it takes no name there at all.
+PreviewCheck checkFiles(const RenameItemList &items, const OptionPanel &options, const CompanionRows *groups,
+                        ExistenceTest existence)
+{
+    const auto &all = items.items();
+    if (std::none_of(all.cbegin(), all.cend(), [](const RenameItem &item) { return item.leftOut; }))
+        return PreviewChecker(items, options, groups).run(existence);
+    RenameItemList kept = items;
+    const bool inPlace = options.batchMode == BatchMode::RenameInPlace;
+    for (int i = 0; i < kept.count(); ++i)
+        if (items.at(i).leftOut)
+            kept.setNewName(i, inPlace ? items.at(i).fileName() : QString());
+    PreviewCheck check = PreviewChecker(kept, options, groups).run(existence);
+    for (int i = 0; i < check.rows.size(); ++i) {
+        if (!items.at(i).leftOut)
+            continue;
+        RowCheck &row = check.rows[i];
+        row = RowCheck();
+        row.status = RowStatus::LeftOutByUser;
+        row.action = RowAction::LeftOut;
+        check.numbered.remove(i);
+    }
+    countRows(check);
+    return check;
+}
+
+} // namespace
+
 PreviewCheck checkPreview(const RenameItemList &items, const OptionPanel &options, ExistenceTest existence)
 {
     if (options.companions && carriesCompanions(items)) {
         const CompanionRows rows(items);
-        return foldCompanions(rows, PreviewChecker(rows.items(), options, &rows).run(existence));
+        return foldCompanions(rows, checkFiles(rows.items(), options, &rows, existence));
     }
-    return PreviewChecker(items, options, nullptr).run(existence);
+    return checkFiles(items, options, nullptr, existence);
 }
 
 PreviewCheck checkPreview(const CompanionRows &rows, const OptionPanel &options)
 {
-    return PreviewChecker(rows.items(), options, &rows).run(ExistenceTest::Yes);
+    return checkFiles(rows.items(), options, &rows, ExistenceTest::Yes);
 }
 
 namespace {
@@ -971,6 +1003,8 @@ QString statusText(const RowCheck &check, const RenameItemList *items)
     }
     case RowStatus::NotBuilt:
         return QCoreApplication::translate("Batch", "No preview yet");
+    case RowStatus::LeftOutByUser:
+        return QCoreApplication::translate("Batch", "Left out by you");
     }
     return QString();
 }
@@ -1024,7 +1058,7 @@ QString rowActionText(const PreviewCheck &check, int row, const RenameItemList *
     case RowAction::Overwrites:
         return QCoreApplication::translate("Batch", "Overwrites the file there");
     case RowAction::LeftOut:
-        if (rowCheck.status == RowStatus::NotBuilt)
+        if (rowCheck.status == RowStatus::NotBuilt || rowCheck.status == RowStatus::LeftOutByUser)
             return status;
         return QCoreApplication::translate("Batch", "Left out: %1").arg(status);
     }
@@ -1062,6 +1096,8 @@ QString rowStatusCountText(const PreviewCheck &check)
     if (const int n = check.count(RowAction::Skipped))
         parts.append(QCoreApplication::translate("Batch", "%n skipped", nullptr, n));
     parts.append(unusableCounts(check));
+    if (const int n = check.count(RowStatus::LeftOutByUser))
+        parts.append(QCoreApplication::translate("Batch", "%n left out by you", nullptr, n));
     if (const int n = check.count(RowStatus::Unchanged))
         parts.append(QCoreApplication::translate("Batch", "%n unchanged", nullptr, n));
     if (const int n = check.count(RowAction::Lands) - check.count(RowStatus::Unchanged))
@@ -1190,9 +1226,11 @@ QString batchConfirmationText(const PreviewCheck &check, const OptionPanel &opti
     if (const int n = check.count(RowAction::Skipped))
         lines.append(
             QCoreApplication::translate("Batch", "%n file(s) are skipped, their name being taken.", nullptr, n));
-    if (const int n = check.count(RowAction::LeftOut))
+    if (const int n = check.unusableLeftOut())
         lines.append(QCoreApplication::translate("Batch", "%n file(s) are left out: %1.", nullptr, n)
                          .arg(unusableCounts(check).join(QStringLiteral(", "))));
+    if (const int n = check.count(RowStatus::LeftOutByUser))
+        lines.append(QCoreApplication::translate("Batch", "%n file(s) are left out by you.", nullptr, n));
     return text + QStringLiteral("\n\n") + lines.join(u'\n');
 }
 

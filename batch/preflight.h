@@ -15,16 +15,17 @@ namespace morvane {
 
 // What the preview found for one row.
 enum class RowStatus : quint8 {
-    Ready,     // lands at its new name (through a temporary name when it swaps with another row)
-    Unchanged, // the new name is the old one: nothing to do
-    Duplicate, // another row gets the same target (RowCheck::otherRow)
-    Exists,    // a file outside the batch stands at the target
-    TooLong,   // the target folder's file system cannot hold the name or the path
-    Empty,     // the rules built an empty name, or one of nothing but its extension
-    NoValue,   // a tag keyword found no value in the file (RenameItem::nameFault)
-    NotBuilt,  // no preview for this row yet
+    Ready,         // lands at its new name (through a temporary name when it swaps with another row)
+    Unchanged,     // the new name is the old one: nothing to do
+    Duplicate,     // another row gets the same target (RowCheck::otherRow)
+    Exists,        // a file outside the batch stands at the target
+    TooLong,       // the target folder's file system cannot hold the name or the path
+    Empty,         // the rules built an empty name, or one of nothing but its extension
+    NoValue,       // a tag keyword found no value in the file (RenameItem::nameFault)
+    NotBuilt,      // no preview for this row yet
+    LeftOutByUser, // the user took the row out of the batch (RenameItem::leftOut): its file stays as it is
 };
-inline constexpr int kRowStatusCount = 8;
+inline constexpr int kRowStatusCount = 9;
 
 // What the batch will do with the row, the clash resolved by the conflict mode.
 enum class RowAction : quint8 {
@@ -32,14 +33,14 @@ enum class RowAction : quint8 {
     Numbered,   // at PreviewCheck::numberedName(row)
     Skipped,    // its name is taken and the conflict mode leaves it
     Overwrites, // replaces the file outside the batch that has its name
-    LeftOut,    // a name that cannot be used: never renamed
+    LeftOut,    // a name that cannot be used, or a row the user left out: never renamed
 };
 inline constexpr int kRowActionCount = 5;
 
 // Rows that would not land as shown.
 inline bool isProblem(RowStatus status)
 {
-    return status != RowStatus::Ready && status != RowStatus::Unchanged;
+    return status != RowStatus::Ready && status != RowStatus::Unchanged && status != RowStatus::LeftOutByUser;
 }
 
 // Rows whose name cannot be used at all: the batch leaves them, or refuses to start.
@@ -66,6 +67,8 @@ struct PreviewCheck {
     int count(RowStatus status) const { return counts[size_t(status)]; }
     int count(RowAction action) const { return actionCounts[size_t(action)]; }
     int problems() const;
+    // Rows left out for a name that cannot be used, not by the user's choice.
+    int unusableLeftOut() const { return count(RowAction::LeftOut) - count(RowStatus::LeftOutByUser); }
     QString numberedName(int row) const { return numbered.value(row); }
 };
 
@@ -83,6 +86,8 @@ struct PreviewCheck {
 //   PreviewCheck check = checkPreview(items, options);
 //   check.count(RowStatus::Duplicate);   // rows built to a name another row gets too
 enum class ExistenceTest { Yes, No };
+// A row the user left out is LeftOutByUser: renaming in place, its name stays
+// taken for the others, as a name that does not change would.
 // Rows that carry companion files (options.companions) are checked with them:
 // a companion whose new name is taken, or too long, is its row's problem, and
 // a row and its companions land, get one number, or stay, together.

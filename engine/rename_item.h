@@ -52,6 +52,8 @@ struct RenameItem {
     // The fallback (TakenFallback as a number) that gave newName's {taken}
     // because the file has no date taken; 0 otherwise. In the padding.
     quint8 takenFallback = 0;
+    // The user left the row out of the batch: its file keeps its name. In the padding.
+    bool leftOut = false;
     // The sidecar files beside it that follow it (companion_files.h): each
     // one's name after this file's stem (".xmp", ".JPG.xmp"), "/" between them.
     QString companions;

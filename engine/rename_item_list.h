@@ -51,6 +51,7 @@ public:
         item.nameFault = fault;
         item.takenFallback = takenFallback;
     }
+    void setLeftOut(int index, bool leftOut) { m_items[index].leftOut = leftOut; }
     void setCompanions(int index, QString companions) { m_items[index].companions = std::move(companions); }
     // Appends as is, without looking at the disk.
     void append(const RenameItem &item);

@@ -457,6 +457,32 @@ The full list of failures: %5</source>
             <numerusform>+ %n ملف مرافق</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>استبعدته بنفسك</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n استبعدته بنفسك</numerusform>
+            <numerusform>%n استبعدته بنفسك</numerusform>
+            <numerusform>%n استبعدته بنفسك</numerusform>
+            <numerusform>%n استبعدته بنفسك</numerusform>
+            <numerusform>%n استبعدته بنفسك</numerusform>
+            <numerusform>%n استبعدته بنفسك</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>استبعدتَ بنفسك %n ملف.</numerusform>
+            <numerusform>استبعدتَ بنفسك %n ملف.</numerusform>
+            <numerusform>استبعدتَ بنفسك %n ملف.</numerusform>
+            <numerusform>استبعدتَ بنفسك %n ملف.</numerusform>
+            <numerusform>استبعدتَ بنفسك %n ملف.</numerusform>
+            <numerusform>استبعدتَ بنفسك %n ملف.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1432,6 +1458,14 @@ New: %2</source>
     <message>
         <source>Date taken</source>
         <translation>تاريخ الالتقاط</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>استبعد</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>ضمِّن</translation>
     </message>
 </context>
 <context>

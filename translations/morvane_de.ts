@@ -369,6 +369,24 @@ Die vollständige Liste der Fehler: %5</translation>
             <numerusform>+ %n Begleitdateien</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>Von Ihnen ausgelassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n von Ihnen ausgelassen</numerusform>
+            <numerusform>%n von Ihnen ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>%n Datei wird von Ihnen ausgelassen.</numerusform>
+            <numerusform>%n Dateien werden von Ihnen ausgelassen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1320,6 +1338,14 @@ Neu: %2</translation>
     <message>
         <source>Date taken</source>
         <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Auslassen</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>Einbeziehen</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,24 @@ La lista completa de fallos: %5</translation>
             <numerusform>+ %n archivos complementarios</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>Dejado fuera por usted</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n dejado fuera por usted</numerusform>
+            <numerusform>%n dejados fuera por usted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>Usted deja fuera %n archivo.</numerusform>
+            <numerusform>Usted deja fuera %n archivos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1315,6 +1333,14 @@ Nuevo: %2</translation>
     <message>
         <source>Date taken</source>
         <translation>Fecha de toma</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Dejar fuera</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>Incluir</translation>
     </message>
 </context>
 <context>

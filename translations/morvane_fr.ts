@@ -369,6 +369,24 @@ La liste complète des échecs : %5</translation>
             <numerusform>+ %n fichiers compagnons</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>Laissé de côté par vous</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n laissé de côté par vous</numerusform>
+            <numerusform>%n laissés de côté par vous</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>%n fichier est laissé de côté par vous.</numerusform>
+            <numerusform>%n fichiers sont laissés de côté par vous.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1320,6 +1338,14 @@ Nouveau : %2</translation>
     <message>
         <source>Date taken</source>
         <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Laisser de côté</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>Inclure</translation>
     </message>
 </context>
 <context>

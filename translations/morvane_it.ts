@@ -369,6 +369,24 @@ L&apos;elenco completo degli errori: %5</translation>
             <numerusform>+ %n file associati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>Escluso da te</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n escluso da te</numerusform>
+            <numerusform>%n esclusi da te</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>%n file viene escluso da te.</numerusform>
+            <numerusform>%n file vengono esclusi da te.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1315,6 +1333,14 @@ Nuovo: %2</translation>
     <message>
         <source>Date taken</source>
         <translation>Data di scatto</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Escludi</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>Includi</translation>
     </message>
 </context>
 <context>

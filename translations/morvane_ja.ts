@@ -347,6 +347,22 @@ The full list of failures: %5</source>
             <numerusform>+ 関連ファイル %n 個</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>手動で除外</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>手動で除外 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>%n 個のファイルを手動で除外しました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1284,6 +1300,14 @@ New: %2</source>
     <message>
         <source>Date taken</source>
         <translation>撮影日時</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>除外する</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>含める</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,24 @@ De volledige lijst van fouten: %5</translation>
             <numerusform>+ %n begeleidende bestanden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>Door u weggelaten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n door u weggelaten</numerusform>
+            <numerusform>%n door u weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>%n bestand wordt door u weggelaten.</numerusform>
+            <numerusform>%n bestanden worden door u weggelaten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1317,6 +1335,14 @@ Nieuw: %2</translation>
     <message>
         <source>Date taken</source>
         <translation>Opnamedatum</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Weglaten</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>Meenemen</translation>
     </message>
 </context>
 <context>

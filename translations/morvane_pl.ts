@@ -391,6 +391,26 @@ Pełna lista błędów: %5</translation>
             <numerusform>+ %n plików towarzyszących</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>Pominięty przez Ciebie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n pominięty przez Ciebie</numerusform>
+            <numerusform>%n pominięte przez Ciebie</numerusform>
+            <numerusform>%n pominiętych przez Ciebie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>%n plik został pominięty przez Ciebie.</numerusform>
+            <numerusform>%n pliki zostały pominięte przez Ciebie.</numerusform>
+            <numerusform>%n plików zostało pominiętych przez Ciebie.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1346,6 +1366,14 @@ Nowa: %2</translation>
     <message>
         <source>Date taken</source>
         <translation>Data wykonania</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Wyklucz</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>Uwzględnij</translation>
     </message>
 </context>
 <context>

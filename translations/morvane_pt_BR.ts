@@ -369,6 +369,24 @@ A lista completa de falhas: %5</translation>
             <numerusform>+ %n arquivos complementares</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>Deixado de fora por você</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n deixado de fora por você</numerusform>
+            <numerusform>%n deixados de fora por você</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>%n arquivo é deixado de fora por você.</numerusform>
+            <numerusform>%n arquivos são deixados de fora por você.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1315,6 +1333,14 @@ Novo: %2</translation>
     <message>
         <source>Date taken</source>
         <translation>Data da foto</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Deixar de fora</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>Incluir</translation>
     </message>
 </context>
 <context>

@@ -391,6 +391,26 @@ The full list of failures: %5</source>
             <numerusform>+ %n сопутствующих файлов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>Не включён по вашему выбору</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n не включён по вашему выбору</numerusform>
+            <numerusform>%n не включены по вашему выбору</numerusform>
+            <numerusform>%n не включены по вашему выбору</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>%n файл не включён по вашему выбору.</numerusform>
+            <numerusform>%n файла не включены по вашему выбору.</numerusform>
+            <numerusform>%n файлов не включены по вашему выбору.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1346,6 +1366,14 @@ New: %2</source>
     <message>
         <source>Date taken</source>
         <translation>Дата съёмки</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Не включать</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>Включить</translation>
     </message>
 </context>
 <context>

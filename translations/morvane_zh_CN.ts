@@ -347,6 +347,22 @@ The full list of failures: %5</source>
             <numerusform>+ %n 个附属文件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left out by you</source>
+        <translation>已由您排除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out by you</source>
+        <translation>
+            <numerusform>%n 个由您排除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are left out by you.</source>
+        <translation>
+            <numerusform>%n 个文件已由您排除。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1277,6 +1293,14 @@ New: %2</source>
     <message>
         <source>Date taken</source>
         <translation>拍摄日期</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Take part</source>
+        <translation>包含</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@ QColor statusColor(RowStatus status)
         return QColor(0x2e, 0x9d, 0x4f);
     case RowStatus::Unchanged:
     case RowStatus::NotBuilt:
+    case RowStatus::LeftOutByUser:
         return QColor(0x80, 0x80, 0x80);
     case RowStatus::Duplicate:
     case RowStatus::Exists:
@@ -70,6 +71,8 @@ QIcon makeStatusIcon(RowStatus status)
         return style->standardIcon(QStyle::SP_MessageBoxInformation);
     case RowStatus::NotBuilt:
         return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+    case RowStatus::LeftOutByUser:
+        return style->standardIcon(QStyle::SP_DialogCancelButton);
     case RowStatus::Duplicate:
     case RowStatus::Exists:
         return style->standardIcon(QStyle::SP_MessageBoxCritical);
@@ -148,13 +151,17 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
             return QVariant();
         }
     }
+    if (role == Qt::CheckStateRole)
+        return index.column() == OriginalNameColumn
+            ? QVariant(m_items.at(index.row()).leftOut ? Qt::Unchecked : Qt::Checked)
+            : QVariant();
     if (role == Qt::DecorationRole && index.column() == OriginalNameColumn) {
         if (!m_items.at(index.row()).isFolder)
             return QVariant();
         static const QIcon folderIcon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
         return folderIcon;
     }
-    if (role == Qt::ForegroundRole && index.column() == NewNameColumn && m_stale)
+    if (role == Qt::ForegroundRole && index.column() == NewNameColumn && (m_stale || m_items.at(index.row()).leftOut))
         return QColor(0x80, 0x80, 0x80);
     if (role == Qt::ForegroundRole && index.column() == NewNameColumn && isProblem(rowStatus)
         && rowStatus != RowStatus::NotBuilt)
@@ -231,7 +238,8 @@ void FileListModel::refreshChecks(const PreviewCheck &check)
 {
     PreviewCheck merged = check;
     for (int row = 0; row < merged.rows.size(); ++row) {
-        if (status(row) == RowStatus::NotBuilt)
+        // A row the user left out says so, built or not.
+        if (status(row) == RowStatus::NotBuilt && merged.rows[row].status != RowStatus::LeftOutByUser)
             merged.rows[row] = RowCheck();
     }
     m_checks = merged;
@@ -279,7 +287,39 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags FileListModel::flags(const QModelIndex &index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == OriginalNameColumn)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+bool FileListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.row() >= m_rows)
+        return false;
+    if (role == Qt::CheckStateRole && index.column() == OriginalNameColumn) {
+        setLeftOut({index.row()}, value.value<Qt::CheckState>() == Qt::Unchecked);
+        return true;
+    }
+    return false;
+}
+
+void FileListModel::setLeftOut(const QList<int> &rows, bool leftOut)
+{
+    int first = m_rows, last = -1;
+    for (const int row : rows) {
+        if (row < 0 || row >= m_rows || m_items.at(row).leftOut == leftOut)
+            continue;
+        m_items.setLeftOut(row, leftOut);
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    if (last < 0)
+        return;
+    emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    emit leftOutChanged();
 }
 
 void FileListModel::itemsAppended()

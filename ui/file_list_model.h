@@ -38,6 +38,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The Original Name column's check box: unchecked leaves the row out of the batch.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // Leaves the rows out of the batch, or lets them take part again; one signal for all.
+    void setLeftOut(const QList<int> &rows, bool leftOut);
 
     // Items appended to the list (by the file adder, the command line)
     // become rows, in one ranged insert.
@@ -75,6 +80,10 @@ public:
     bool isStale() const { return m_stale; }
     RowStatus status(int row) const;
     const PreviewCheck &checks() const { return m_checks; }
+
+signals:
+    // The user left rows out or took them back: their statuses are to be checked again.
+    void leftOutChanged();
 
 private:
     void recount();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 
@@ -73,6 +74,13 @@ FileListView::FileListView(RenameItemList &items, QWidget *parent)
     m_clearListAction = m_contextMenu->addAction(tr("Clear list"));
     m_clearListAction->setObjectName(QStringLiteral("Clearlist1"));
     m_contextMenu->addSeparator();
+    m_leaveOutAction = m_contextMenu->addAction(tr("Leave out"));
+    m_leaveOutAction->setObjectName(QStringLiteral("miLeaveOut"));
+    m_takePartAction = m_contextMenu->addAction(tr("Take part"));
+    m_takePartAction->setObjectName(QStringLiteral("miTakePart"));
+    connect(m_leaveOutAction, &QAction::triggered, this, [this] { m_model->setLeftOut(selectedRowNumbers(), true); });
+    connect(m_takePartAction, &QAction::triggered, this, [this] { m_model->setLeftOut(selectedRowNumbers(), false); });
+    m_contextMenu->addSeparator();
     // Ctrl+Up and Ctrl+Down move the selected rows wherever the focus is in the list.
     m_moveUpAction = m_contextMenu->addAction(tr("Move up"));
     m_moveUpAction->setObjectName(QStringLiteral("miMoveUp"));
@@ -107,6 +115,23 @@ void FileListView::setDeleteAction(QAction *action)
         if (hasSelectedRows())
             emit removeRequested();
     });
+}
+
+void FileListView::toggleSelectedLeftOut()
+{
+    const QList<int> rows = selectedRowNumbers();
+    const bool allOut = std::all_of(rows.cbegin(), rows.cend(), [this](int row) { return m_items.at(row).leftOut; });
+    m_model->setLeftOut(rows, !allOut);
+}
+
+void FileListView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && hasSelectedRows()) {
+        toggleSelectedLeftOut();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 QList<int> FileListView::selectedRowNumbers() const

@@ -34,6 +34,10 @@ public:
     QAction *clearListAction() const { return m_clearListAction; }
     QAction *moveUpAction() const { return m_moveUpAction; }
     QAction *moveDownAction() const { return m_moveDownAction; }
+    QAction *leaveOutAction() const { return m_leaveOutAction; }
+    QAction *takePartAction() const { return m_takePartAction; }
+    // Space: the selected rows leave the batch, or all take part again when all were out.
+    void toggleSelectedLeftOut();
 
     // The sort indicator: the column the list is sorted by and its direction,
     // or none (-1) once the order is the user's own.
@@ -85,6 +89,7 @@ signals:
     void moveRequested(int step);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
@@ -102,6 +107,8 @@ private:
     QAction *m_clearListAction;
     QAction *m_moveUpAction;
     QAction *m_moveDownAction;
+    QAction *m_leaveOutAction;
+    QAction *m_takePartAction;
     QMenu *m_headerMenu;
     QAction *m_takenColumnAction = nullptr;
     bool m_takenColumnChosen = false;

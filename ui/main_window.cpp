@@ -138,6 +138,8 @@ void MainWindow::connectHandlers()
     // The hidden Clear button, which undo stands for, empties the list whatever is selected.
     runOn(m_commandBar->clearButton(), &QPushButton::clicked, &MainWindow::clearList);
     connect(m_actions.problemsOnly, &QAction::toggled, m_fileList, &FileListView::setProblemsOnly);
+    connect(m_fileModel, &FileListModel::leftOutChanged, this,
+            [this] { guarded([&] { m_previewStatus->rowsChanged(); }); });
 
     connect(m_fileList, &FileListView::sortRequested, this,
             [this](int column, Qt::SortOrder order) { guarded([&] { m_fileList->sortByColumn(column, order); }); });

@@ -53,7 +53,9 @@ void PreviewStatus::filesRenamed(const PreviewCheck &before)
             outcomes[i] = Outcome::Skipped;
             break;
         case RowAction::LeftOut:
-            outcomes[i] = row.status == RowStatus::NotBuilt ? Outcome::None : Outcome::LeftOut;
+            outcomes[i] = row.status == RowStatus::NotBuilt || row.status == RowStatus::LeftOutByUser
+                ? Outcome::None
+                : Outcome::LeftOut;
             break;
         default:
             if (row.status == RowStatus::Unchanged)

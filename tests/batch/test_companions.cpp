@@ -221,6 +221,25 @@ private slots:
         QCOMPARE(w.log().count("\r\n"), 1 + 2);
     }
 
+    // A row the user left out keeps its file and its sidecars where they are,
+    // even with a name that could not be used, and the batch goes on without it.
+    void leftOutTheyStay()
+    {
+        World w;
+        addPhoto(w);
+        w.items.setNewName(1, QString());
+        w.items.setLeftOut(1, true);
+        QCOMPARE(rowStatusText(checkPreview(w.items, w.options), 1, &w.items), "Left out by you");
+        QCOMPARE(w.run(), QString());
+        QCOMPARE(w.reporter.calls, QStringList{kBatchCompleted});
+        QCOMPARE(snapshot(w.src),
+                 "IMG_0001.AAE=IMG_0001.AAE;IMG_0001.JPG=IMG_0001.JPG;IMG_0001.JPG.xmp=IMG_0001.JPG.xmp;"
+                 "IMG_0001.xmp=IMG_0001.xmp;c.txt=b.txt");
+        QCOMPARE(w.log().count("\r\n"), 1 + 1);
+        w.undo();
+        QCOMPARE(snapshot(w.src), kPhotoBefore);
+    }
+
     void statusCountsOne()
     {
         World w;

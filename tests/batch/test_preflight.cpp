@@ -45,8 +45,9 @@ private slots:
     void statuses_data()
     {
         QTest::addColumn<BatchMode>("mode");
-        QTest::addColumn<bool>("ownFolder");      // copy or move with the files' own folder as destination
-        QTest::addColumn<QStringList>("rows");    // "name>newName"; "name>" leaves the new name empty
+        QTest::addColumn<bool>("ownFolder"); // copy or move with the files' own folder as destination
+        QTest::addColumn<QStringList>(
+            "rows"); // "name>newName"; "name>" leaves the new name empty; "-" leaves the row out
         QTest::addColumn<QStringList>("outside"); // files of the target folder outside the batch
         QTest::addColumn<QStringList>("expected");
         const QString tooLong(256, u'x');
@@ -90,6 +91,18 @@ private slots:
         QTest::newRow("copy into another folder")
             << BatchMode::CopyToFolder << false << QStringList{"a>b", "b>a", "c>t"} << QStringList{"t"}
             << QStringList{"Ready", "Ready", "Will be named t (1) (A file of this name is already there)"};
+        QTest::newRow("a row left out keeps its name taken")
+            << BatchMode::RenameInPlace << false << QStringList{"a>b", "-b>c", "c>d"} << QStringList()
+            << QStringList{"Will be named b (1) (Same new name as row 2)", "Left out by you", "Ready"};
+        QTest::newRow("a row left out breaks the swap")
+            << BatchMode::RenameInPlace << false << QStringList{"a>b", "-b>a"} << QStringList()
+            << QStringList{"Will be named b (1) (Same new name as row 2)", "Left out by you"};
+        QTest::newRow("left out, an unusable name is no problem")
+            << BatchMode::RenameInPlace << false << QStringList{"-a>", "-b>" + tooLong} << QStringList()
+            << QStringList{"Left out by you", "Left out by you"};
+        QTest::newRow("a copy left out takes no name at the destination")
+            << BatchMode::CopyToFolder << false << QStringList{"a>t", "-b>t"} << QStringList()
+            << QStringList{"Ready", "Left out by you"};
         // clang-format on
     }
     void statuses()
@@ -106,8 +119,10 @@ private slots:
         for (const QString &name : outside)
             writeFile(target + u'/' + name, "outside");
         for (const QString &row : rows) {
-            const QStringList parts = row.split(u'>');
+            const bool leftOut = row.startsWith(u'-');
+            const QStringList parts = row.mid(leftOut ? 1 : 0).split(u'>');
             w.add(parts.at(0), parts.at(1));
+            w.items.setLeftOut(w.items.count() - 1, leftOut);
         }
         QTEST(w.statuses(), "expected");
     }
