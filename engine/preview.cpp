@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QHash>
 
+#include <string_view>
+
 namespace morvane {
 
 bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameContext &context,
@@ -51,6 +53,8 @@ bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameC
             reporter.progress(i, total);
         const RenameItem &item = items.at(i);
         const int counterIndex = options.counterPerFolder ? folderCounts[item.folder()]++ : i;
+        if (item.nameTyped)
+            continue;
         QString newName =
             builder.buildNewName(item, options.pattern, start, digits, keepExtension, newExtension, i, counterIndex);
         quint8 replaced = 0;
@@ -67,6 +71,51 @@ bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameC
     }
     reporter.progress(total, total);
     return true;
+}
+
+void setTypedName(RenameItemList &items, int index, QString name, const OptionPanel &options)
+{
+    const RenameItem &item = items.at(index);
+    bool reserved = false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && QChar::isLowSurrogate(name.at(i + 1).unicode()))
+            ++i;
+        else if (c < 0x20 || c == 0x7F || c == u'/' || QChar::isSurrogate(c))
+            name[i] = u'_';
+        else if (std::u16string_view(u":?*<>|\"\\").find(c) != std::u16string_view::npos)
+            reserved = true;
+    }
+    quint8 replaced = 0;
+    if (reserved && options.windowsSafe) {
+        replaceWindowsReservedChars(name);
+    } else if (reserved) {
+        // Folders are renamed in place whatever the mode.
+        const QString target = options.batchMode == BatchMode::RenameInPlace || item.isFolder
+            ? item.folder()
+            : destinationFolder(options.destination, QDir::homePath());
+        if (refusesWindowsReservedChars(target))
+            replaced = replaceWindowsReservedChars(name);
+    }
+    const bool unusable = name.trimmed().isEmpty() || name == u"." || name == u"..";
+    items.setNewName(index, std::move(name), replaced, unusable ? RenameItem::kEmptyStem : RenameItem::kNameFine);
+    items.setNameTyped(index, true);
+}
+
+bool sameNamingRules(const OptionPanel &a, const OptionPanel &b)
+{
+    auto naming = [](OptionPanel o) {
+        const OptionPanel defaults;
+        o.includeSubfolders = defaults.includeSubfolders;
+        o.includeHidden = defaults.includeHidden;
+        o.batchMode = defaults.batchMode;
+        o.destination = defaults.destination;
+        o.conflict = defaults.conflict;
+        o.touchModifiedNow = defaults.touchModifiedNow;
+        o.companions = defaults.companions;
+        return o;
+    };
+    return naming(a) == naming(b);
 }
 
 } // namespace morvane

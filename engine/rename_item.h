@@ -54,6 +54,8 @@ struct RenameItem {
     quint8 takenFallback = 0;
     // The user left the row out of the batch: its file keeps its name. In the padding.
     bool leftOut = false;
+    // newName was typed by hand: a preview with the same rules keeps it. In the padding.
+    bool nameTyped = false;
     // The sidecar files beside it that follow it (companion_files.h): each
     // one's name after this file's stem (".xmp", ".JPG.xmp"), "/" between them.
     QString companions;

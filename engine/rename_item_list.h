@@ -52,6 +52,8 @@ public:
         item.takenFallback = takenFallback;
     }
     void setLeftOut(int index, bool leftOut) { m_items[index].leftOut = leftOut; }
+    // Marks newName as typed by hand (kept by buildPreview) or as the rules' again.
+    void setNameTyped(int index, bool typed) { m_items[index].nameTyped = typed; }
     void setCompanions(int index, QString companions) { m_items[index].companions = std::move(companions); }
     // Appends as is, without looking at the disk.
     void append(const RenameItem &item);

@@ -1424,6 +1424,10 @@ New: %2</source>
         <source>Date taken</source>
         <translation>تاريخ الالتقاط</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>معدَّل</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1466,6 +1470,10 @@ New: %2</source>
     <message>
         <source>Take part</source>
         <translation>ضمِّن</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>أعد ضبط الاسم</translation>
     </message>
 </context>
 <context>

@@ -1304,6 +1304,10 @@ Neu: %2</translation>
         <source>Date taken</source>
         <translation>Aufnahmedatum</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>Bearbeitet</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1346,6 +1350,10 @@ Neu: %2</translation>
     <message>
         <source>Take part</source>
         <translation>Einbeziehen</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>Namen zurücksetzen</translation>
     </message>
 </context>
 <context>

@@ -1299,6 +1299,10 @@ Nuevo: %2</translation>
         <source>Date taken</source>
         <translation>Fecha de toma</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>Editado</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1341,6 +1345,10 @@ Nuevo: %2</translation>
     <message>
         <source>Take part</source>
         <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>Restablecer el nombre</translation>
     </message>
 </context>
 <context>

@@ -1304,6 +1304,10 @@ Nouveau : %2</translation>
         <source>Date taken</source>
         <translation>Date de prise de vue</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>Modifié</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1346,6 +1350,10 @@ Nouveau : %2</translation>
     <message>
         <source>Take part</source>
         <translation>Inclure</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>Réinitialiser le nom</translation>
     </message>
 </context>
 <context>

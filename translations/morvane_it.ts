@@ -1299,6 +1299,10 @@ Nuovo: %2</translation>
         <source>Date taken</source>
         <translation>Data di scatto</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>Modificato</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1341,6 +1345,10 @@ Nuovo: %2</translation>
     <message>
         <source>Take part</source>
         <translation>Includi</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>Ripristina il nome</translation>
     </message>
 </context>
 <context>

@@ -1266,6 +1266,10 @@ New: %2</source>
         <source>Date taken</source>
         <translation>撮影日時</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>編集済み</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1308,6 +1312,10 @@ New: %2</source>
     <message>
         <source>Take part</source>
         <translation>含める</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>名前をリセット</translation>
     </message>
 </context>
 <context>

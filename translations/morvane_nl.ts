@@ -1301,6 +1301,10 @@ Nieuw: %2</translation>
         <source>Date taken</source>
         <translation>Opnamedatum</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>Bewerkt</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1343,6 +1347,10 @@ Nieuw: %2</translation>
     <message>
         <source>Take part</source>
         <translation>Meenemen</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>Naam herstellen</translation>
     </message>
 </context>
 <context>

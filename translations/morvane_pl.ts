@@ -1332,6 +1332,10 @@ Nowa: %2</translation>
         <source>Date taken</source>
         <translation>Data wykonania</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>Edytowano</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1374,6 +1378,10 @@ Nowa: %2</translation>
     <message>
         <source>Take part</source>
         <translation>Uwzględnij</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>Przywróć nazwę</translation>
     </message>
 </context>
 <context>

@@ -1299,6 +1299,10 @@ Novo: %2</translation>
         <source>Date taken</source>
         <translation>Data da foto</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>Editado</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1341,6 +1345,10 @@ Novo: %2</translation>
     <message>
         <source>Take part</source>
         <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>Redefinir nome</translation>
     </message>
 </context>
 <context>

@@ -1332,6 +1332,10 @@ New: %2</source>
         <source>Date taken</source>
         <translation>Дата съёмки</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>Изменено вручную</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1374,6 +1378,10 @@ New: %2</source>
     <message>
         <source>Take part</source>
         <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>Сбросить имя</translation>
     </message>
 </context>
 <context>

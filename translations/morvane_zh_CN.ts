@@ -1259,6 +1259,10 @@ New: %2</source>
         <source>Date taken</source>
         <translation>拍摄日期</translation>
     </message>
+    <message>
+        <source>Edited</source>
+        <translation>已编辑</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileListView</name>
@@ -1301,6 +1305,10 @@ New: %2</source>
     <message>
         <source>Take part</source>
         <translation>包含</translation>
+    </message>
+    <message>
+        <source>Reset name</source>
+        <translation>重置名称</translation>
     </message>
 </context>
 <context>

@@ -124,25 +124,18 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     if (index.column() == StatusColumn) {
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
+        case Qt::ToolTipRole: {
             if (index.row() < m_outcomes.size() && m_outcomes.at(index.row()) != RowOutcome::None)
                 return outcomeText(m_outcomes.at(index.row()), m_outcomeMode);
-            if (rowStatus == RowStatus::Ready || rowStatus == RowStatus::Unchanged) {
-                const RenameItem &item = m_items.at(index.row());
-                QStringList notes;
-                if (rowStatus == RowStatus::Unchanged)
-                    notes.append(rowStatusText(m_checks, index.row(), &m_items));
-                if (hasRawBytes(item.fileName()))
-                    notes.append(notUtf8Status());
-                if (item.reservedReplaced && rowStatus == RowStatus::Ready)
-                    notes.append(reservedReplacedStatus(item.reservedReplaced));
-                if (item.takenFallback && rowStatus == RowStatus::Ready)
-                    notes.append(takenFallbackStatus(item.takenFallback));
-                if (notes.size() > (rowStatus == RowStatus::Unchanged ? 1 : 0))
-                    return notes.join(QStringLiteral("; "));
-            }
-            return index.row() < m_checks.rows.size() ? rowStatusText(m_checks, index.row(), &m_items)
-                                                      : QCoreApplication::translate("Batch", "No preview yet");
+            const QString text = statusText(index.row(), rowStatus);
+            if (!m_items.at(index.row()).nameTyped || rowStatus == RowStatus::LeftOutByUser)
+                return text;
+            // A typed name that lands as typed says only that; anything more follows.
+            if (rowStatus == RowStatus::Ready && m_checks.rows.at(index.row()).action == RowAction::Lands
+                && text == rowStatusText(m_checks, index.row(), &m_items))
+                return tr("Edited");
+            return tr("Edited") + QStringLiteral("; ") + text;
+        }
         case Qt::DecorationRole:
             return statusIcon(rowStatus);
         case Qt::ForegroundRole:
@@ -166,6 +159,8 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::ForegroundRole && index.column() == NewNameColumn && isProblem(rowStatus)
         && rowStatus != RowStatus::NotBuilt)
         return statusColor(rowStatus);
+    if (role == Qt::EditRole && index.column() == NewNameColumn)
+        return shownFileName(m_items.at(index.row()).newName);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return QVariant();
     const RenameItem &item = m_items.at(index.row());
@@ -201,6 +196,26 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     }
     }
     return QVariant();
+}
+
+QString FileListModel::statusText(int row, RowStatus rowStatus) const
+{
+    if (rowStatus == RowStatus::Ready || rowStatus == RowStatus::Unchanged) {
+        const RenameItem &item = m_items.at(row);
+        QStringList notes;
+        if (rowStatus == RowStatus::Unchanged)
+            notes.append(rowStatusText(m_checks, row, &m_items));
+        if (hasRawBytes(item.fileName()))
+            notes.append(notUtf8Status());
+        if (item.reservedReplaced && rowStatus == RowStatus::Ready)
+            notes.append(reservedReplacedStatus(item.reservedReplaced));
+        if (item.takenFallback && rowStatus == RowStatus::Ready)
+            notes.append(takenFallbackStatus(item.takenFallback));
+        if (notes.size() > (rowStatus == RowStatus::Unchanged ? 1 : 0))
+            return notes.join(QStringLiteral("; "));
+    }
+    return row < m_checks.rows.size() ? rowStatusText(m_checks, row, &m_items)
+                                      : QCoreApplication::translate("Batch", "No preview yet");
 }
 
 RowStatus FileListModel::status(int row) const
@@ -292,6 +307,8 @@ Qt::ItemFlags FileListModel::flags(const QModelIndex &index) const
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() == OriginalNameColumn)
         flags |= Qt::ItemIsUserCheckable;
+    else if (index.column() == NewNameColumn)
+        flags |= Qt::ItemIsEditable;
     return flags;
 }
 
@@ -301,6 +318,14 @@ bool FileListModel::setData(const QModelIndex &index, const QVariant &value, int
         return false;
     if (role == Qt::CheckStateRole && index.column() == OriginalNameColumn) {
         setLeftOut({index.row()}, value.value<Qt::CheckState>() == Qt::Unchecked);
+        return true;
+    }
+    if (role == Qt::EditRole && index.column() == NewNameColumn) {
+        const QString name = value.toString();
+        // The editor closed on the name it opened with: nothing was typed.
+        if (name == data(index, Qt::EditRole).toString())
+            return true;
+        emit nameTyped(index.row(), name);
         return true;
     }
     return false;

@@ -38,7 +38,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // The Original Name column's check box: unchecked leaves the row out of the batch.
+    // The Original Name column's check box: unchecked leaves the row out of the
+    // batch. The New Name column takes a name typed by hand (nameTyped).
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // Leaves the rows out of the batch, or lets them take part again; one signal for all.
@@ -84,9 +85,13 @@ public:
 signals:
     // The user left rows out or took them back: their statuses are to be checked again.
     void leftOutChanged();
+    // A new name was typed for the row; an empty one asks for the rules' name again.
+    void nameTyped(int row, const QString &name);
 
 private:
     void recount();
+    // The Status column's text for the row's check, before an edit or an outcome is told.
+    QString statusText(int row, RowStatus rowStatus) const;
 
     RenameItemList &m_items;
     int m_rows = 0; // rows the view knows of; the list may briefly hold more

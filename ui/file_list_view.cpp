@@ -34,7 +34,7 @@ FileListView::FileListView(RenameItemList &items, QWidget *parent)
     setShowGrid(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     // Tab moves on to the next control, not from cell to cell: the arrows walk the rows.
@@ -80,6 +80,12 @@ FileListView::FileListView(RenameItemList &items, QWidget *parent)
     m_takePartAction->setObjectName(QStringLiteral("miTakePart"));
     connect(m_leaveOutAction, &QAction::triggered, this, [this] { m_model->setLeftOut(selectedRowNumbers(), true); });
     connect(m_takePartAction, &QAction::triggered, this, [this] { m_model->setLeftOut(selectedRowNumbers(), false); });
+    m_resetNameAction = m_contextMenu->addAction(tr("Reset name"));
+    m_resetNameAction->setObjectName(QStringLiteral("miResetName"));
+    connect(m_resetNameAction, &QAction::triggered, this, [this] {
+        if (hasSelectedRows())
+            emit resetNamesRequested();
+    });
     m_contextMenu->addSeparator();
     // Ctrl+Up and Ctrl+Down move the selected rows wherever the focus is in the list.
     m_moveUpAction = m_contextMenu->addAction(tr("Move up"));
@@ -132,6 +138,17 @@ void FileListView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool FileListView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // The check box takes its own clicks first; elsewhere the row's new name opens.
+    if (QTableView::edit(index, trigger, event))
+        return true;
+    if (!index.isValid() || index.column() == FileListModel::NewNameColumn
+        || (trigger != EditKeyPressed && trigger != DoubleClicked))
+        return false;
+    return QTableView::edit(index.siblingAtColumn(FileListModel::NewNameColumn), trigger, event);
 }
 
 QList<int> FileListView::selectedRowNumbers() const

@@ -36,6 +36,7 @@ public:
     QAction *moveDownAction() const { return m_moveDownAction; }
     QAction *leaveOutAction() const { return m_leaveOutAction; }
     QAction *takePartAction() const { return m_takePartAction; }
+    QAction *resetNameAction() const { return m_resetNameAction; }
     // Space: the selected rows leave the batch, or all take part again when all were out.
     void toggleSelectedLeftOut();
 
@@ -85,11 +86,16 @@ signals:
     void removeRequested();
     // The menu's "Clear list", with a row selected.
     void clearRequested();
+    // The selected rows' typed names go: the rules name them again.
+    void resetNamesRequested();
     // Ctrl+Up (-1) or Ctrl+Down (1).
     void moveRequested(int step);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    using QTableView::edit;
+    // F2 or a double-click anywhere in a row types its new name.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
@@ -109,6 +115,7 @@ private:
     QAction *m_moveDownAction;
     QAction *m_leaveOutAction;
     QAction *m_takePartAction;
+    QAction *m_resetNameAction;
     QMenu *m_headerMenu;
     QAction *m_takenColumnAction = nullptr;
     bool m_takenColumnChosen = false;

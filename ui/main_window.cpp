@@ -105,7 +105,11 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget *parent)
     runStartupCommandLine();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // An editor still open in the list commits as the list goes, after the items are gone.
+    m_fileModel->disconnect(this);
+}
 
 template <class Sender, class Signal>
 void MainWindow::runOn(Sender *sender, Signal signal, void (MainWindow::*handler)())
@@ -140,6 +144,10 @@ void MainWindow::connectHandlers()
     connect(m_actions.problemsOnly, &QAction::toggled, m_fileList, &FileListView::setProblemsOnly);
     connect(m_fileModel, &FileListModel::leftOutChanged, this,
             [this] { guarded([&] { m_previewStatus->rowsChanged(); }); });
+    connect(m_fileModel, &FileListModel::nameTyped, this,
+            [this](int row, const QString &name) { guarded([&] { typeName(row, name); }); });
+    connect(m_fileList, &FileListView::resetNamesRequested, this,
+            [this] { guarded([&] { resetTypedNames(m_fileList->selectedRowNumbers()); }); });
 
     connect(m_fileList, &FileListView::sortRequested, this,
             [this](int column, Qt::SortOrder order) { guarded([&] { m_fileList->sortByColumn(column, order); }); });
@@ -393,12 +401,41 @@ void MainWindow::previewNames()
         FileListModel *model;
         ~NamesShown() { model->namesChanged(); }
     } shown{m_fileModel};
+    // Names typed by hand hold until the rules change.
+    if (m_namesBuiltWith
+        && (!sameNamingRules(m_namesBuiltWith->first, m_options) || m_namesBuiltWith->second != m_importedNameList)) {
+        for (int i = 0; i < m_items.count(); ++i)
+            m_items.setNameTyped(i, false);
+    }
     const bool built = buildPreview(m_items, m_options, m_nameContext, m_importedNameList, *this);
     if (!built)
         return;
+    m_namesBuiltWith.emplace(m_options, m_importedNameList);
     m_fileList->showTakenColumnFor(m_options.pattern);
     m_previewStatus->namesBuilt();
     emit previewBuilt();
+}
+
+void MainWindow::typeName(int row, const QString &name)
+{
+    if (name.isEmpty()) {
+        resetTypedNames({row});
+        return;
+    }
+    setTypedName(m_items, row, name, m_options);
+    m_fileModel->rowChanged(row);
+    m_previewStatus->rowsChanged();
+}
+
+void MainWindow::resetTypedNames(const QList<int> &rows)
+{
+    bool any = false;
+    for (const int row : rows) {
+        any = any || m_items.at(row).nameTyped;
+        m_items.setNameTyped(row, false);
+    }
+    if (any)
+        previewNames(); // the rules name them again; the other typed names hold
 }
 
 void MainWindow::renameFiles()

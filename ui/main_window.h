@@ -16,6 +16,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace morvane {
 
@@ -111,6 +113,10 @@ private:
     void followCompanions(bool on);
     void previewNames();
     void renameFiles();
+    // A name typed in the New Name column; an empty one resets the row.
+    void typeName(int row, const QString &name);
+    // The rows' typed names go and the rules name them again.
+    void resetTypedNames(const QList<int> &rows);
     void undoLastRename();
     void showUndoHistory();
     void savePresetAs();
@@ -146,6 +152,8 @@ private:
     OptionBinding m_binding; // the options outside the rule panel
     RenameItemList m_items;
     QStringList m_importedNameList;
+    // The rules and name list of the last preview: names typed by hand hold while they stay.
+    std::optional<std::pair<OptionPanel, QStringList>> m_namesBuiltWith;
 
     CommandActions m_actions;
     CommandBar *m_commandBar = nullptr;
