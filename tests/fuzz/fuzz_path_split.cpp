@@ -1,8 +1,9 @@
 // The path split and join on any path: folder and file name put together
 // give the path back, the file name holds no "/", name and extension put
-// together give the file name, and a path called exact encodes and decodes
-// to itself.
+// together give the file name, and a path called exact gives bytes that read
+// back to the same bytes (to itself when it holds no raw byte).
 #include "fuzz_support.h"
+#include "engine/file_name_bytes.h"
 #include "engine/morvane_error.h"
 #include "engine/paths.h"
 #include "engine/rename_item.h"
@@ -33,10 +34,15 @@ void check(const QString &path)
 
     if (isExactLocalPath(path)) {
         FUZZ_REQUIRE(!path.contains(QChar(0)));
-        // Decoded with a leading U+FEFF kept: it is a character of the name here.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        const QString back = decoder(path.toUtf8());
-        FUZZ_REQUIRE(!decoder.hasError() && back == path);
+        // Its bytes name one file: read back as a name, they give the same bytes again.
+        const QByteArray bytes = encodeFileName(path);
+        FUZZ_REQUIRE(encodeFileName(decodeFileName(bytes)) == bytes);
+        if (!hasRawBytes(path)) {
+            // Plain text: decoded with a leading U+FEFF kept, as it is a character of the name.
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            const QString back = decoder(bytes);
+            FUZZ_REQUIRE(!decoder.hasError() && back == path && decodeFileName(bytes) == path);
+        }
     } else {
         FUZZ_REQUIRE(!inexactPathMessage(path).isEmpty());
     }
