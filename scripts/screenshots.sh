@@ -21,7 +21,7 @@ mkdir -p "$work/mixed"
 for n in "رحلة الصيف.jpg" "Holiday 001.jpg" "تقرير 2024 final.pdf" "notes (draft).txt" "أغنية.mp3"; do
   printf 'sample' > "$work/mixed/$n"
 done
-printf '{"pattern":"{counter}_{name}"}' > "$work/counter.json"
+printf '{"pattern":"{counter}_{name}","changeExt":false}' > "$work/counter.json"
 
 # shot NAME LANGUAGE THEME(0 system, 1 light, 2 dark) SCALE SCREEN [FILES [preview]]
 # "preview" loads a counter pattern and builds the preview, so the changed parts are marked.
@@ -83,6 +83,45 @@ folders_shot() {
   echo "docs/rename-folders.png"
 }
 
+# The pattern's Insert menu open over the window, in English at 1280 x 720.
+insert_shot() {
+  local config="$work/config-insert"
+  mkdir -p "$config/Quenzel"
+  printf '[appearance]\ntheme=1\n' > "$config/Quenzel/Morvane.conf"
+  LANGUAGE=en_US LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME=$config APPDATA=$work/appdata-insert QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+      "$1" "$2" & app=$!
+      sleep 8
+      xdotool mousemove 352 233 click 1; sleep 1
+      xdotool mousemove 380 301; sleep 1.5
+      import -window root "$3"
+      kill "$app"; wait "$app" 2>/dev/null || true
+    ' _ "$binary" "$work/files" "$root/docs/insert-menu.png"
+  echo "docs/insert-menu.png"
+}
+
+# Rows the user steers, at 1280 x 720: the second left out by its check box, the fourth
+# named by hand (F2), the others by the pattern {counter}_{name}.
+rows_shot() {
+  local config="$work/config-rows"
+  mkdir -p "$config/Quenzel"
+  printf '[appearance]\ntheme=1\n' > "$config/Quenzel/Morvane.conf"
+  LANGUAGE=en_US LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME=$config APPDATA=$work/appdata-rows QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+      "$1" "/preset=$2/counter.json" "$2/files" & app=$!
+      sleep 8
+      xdotool mousemove 640 500 click 1; sleep 1
+      xdotool key F5; sleep 2
+      xdotool mousemove 25 364 click 1; sleep 1
+      xdotool mousemove 85 404 click 1; sleep 0.5
+      xdotool key F2; sleep 0.5
+      xdotool type --delay 20 "Quarterly report 2026.pdf"; xdotool key Return; sleep 1.5
+      import -window root "$3"
+      kill "$app"; wait "$app" 2>/dev/null || true
+    ' _ "$binary" "$work" "$root/docs/rows.png"
+  echo "docs/rows.png"
+}
+
 languages() {
   shot window-ja ja_JP 1 1 1280x720 "$work/files" preview
   shot window-ar ar_EG 1 1 1280x720 "$work/mixed" preview
@@ -92,12 +131,16 @@ languages() {
 case "${1:-}" in
   folders) folders_shot ;;
   languages) languages ;;
+  insert) insert_shot ;;
+  rows) rows_shot ;;
   *)
     shot window-en-light en_US 1 1 1280x720
     shot window-de-dark de_DE 2 1 1280x720
     shot window-fr-200 fr_FR 1 2 2560x1440
     shot window-en-800x600 en_US 1 1 800x600
     languages
+    insert_shot
+    rows_shot
     folders_shot
     ;;
 esac

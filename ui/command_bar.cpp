@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace morvane {
 
 namespace {
@@ -280,7 +282,17 @@ void CommandBar::placeStripItems()
         }
         return width;
     };
-    if (mainWidth(true) + kOverflowWidth > available)
+    // The separators that stay between main commands when every other command has given way.
+    int separators = 0;
+    for (qsizetype i = 0; i < m_stripItems.size(); ++i) {
+        if (m_stripItems.at(i).action)
+            continue;
+        auto isMain = [](const StripItem &item) { return item.main; };
+        if (std::any_of(m_stripItems.cbegin(), m_stripItems.cbegin() + i, isMain)
+            && std::any_of(m_stripItems.cbegin() + i + 1, m_stripItems.cend(), isMain))
+            separators += m_stripItems.at(i).widget->width();
+    }
+    if (mainWidth(true) + separators + kOverflowWidth > available)
         mainWidth(false);
     int total = 0;
     for (const StripItem &item : std::as_const(m_stripItems))
