@@ -406,7 +406,7 @@ void FileListModel::reorder(const QList<int> &order)
     emit layoutChanged();
 }
 
-void FileListModel::removeRows(QList<int> rows)
+void FileListModel::removeRowsAt(QList<int> rows)
 {
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

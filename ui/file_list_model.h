@@ -59,7 +59,7 @@ public:
     // selected and current rows go with their items.
     void reorder(const QList<int> &order);
     // Removes the items at these rows (any order) together with their rows.
-    void removeRows(QList<int> rows);
+    void removeRowsAt(QList<int> rows);
     void clear();
 
     // The status of every row after a preview; rows added later have none

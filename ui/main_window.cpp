@@ -354,7 +354,7 @@ FolderListing MainWindow::folderListing() const
 
 void MainWindow::removeSelected()
 {
-    m_fileModel->removeRows(m_fileList->selectedRowNumbers());
+    m_fileModel->removeRowsAt(m_fileList->selectedRowNumbers());
     updateStatusCount();
 }
 
@@ -374,7 +374,7 @@ void MainWindow::followCompanions(bool on)
     if (on) {
         QList<int> rows;
         attachCompanions(m_items, 0, &rows);
-        m_fileModel->removeRows(rows);
+        m_fileModel->removeRowsAt(rows);
     } else if (detachCompanions(m_items) > 0) {
         m_fileModel->itemsAppended();
     }
