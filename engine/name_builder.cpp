@@ -340,6 +340,38 @@ NameBuilder::NameBuilder(const OptionPanel &options, const NameContext &context,
 
 NameBuilder::~NameBuilder() = default;
 
+bool makeNameFit(QString &s, bool windowsSafe, const QString &ownName)
+{
+    bool windowsReservedLeft = false;
+    QChar *p = s.data();
+    qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
+            ++i; // a whole pair is one character
+        } else if (isIllegalNameChar(c)) {
+            if (windowsSafe || isLinuxIllegal(c))
+                p[i] = u'_';
+            else
+                windowsReservedLeft = true;
+        } else if (isRawByte(c)) {
+            // Bytes that are not UTF-8 stay only in the file's own name; a new
+            // name spells them as the list shows them, so it is valid text.
+            if (s == ownName)
+                continue;
+            s = shownFileName(s);
+            p = s.data();
+            n = s.size();
+            --i; // the escape's "\" is looked at like any other character
+        } else if (QChar::isSurrogate(c)) {
+            // Any other lone surrogate (a text rule may cut a pair) has no UTF-8
+            // form: the file would get a name other than the one previewed.
+            p[i] = u'_';
+        }
+    }
+    return windowsReservedLeft;
+}
+
 QString NameBuilder::buildNewName(const RenameItem &item, const QString &pattern, const QString &counterText,
                                   bool keepExtension, const QString &newExtension, int index)
 {
@@ -445,34 +477,7 @@ QString NameBuilder::build(const RenameItem &item, const QString &pattern, const
     if (m_options.normalize != NormalForm::None)
         s = aroundRawBytes(s, [&](const QString &text) { return inNormalForm(text, m_options.normalize); });
 
-    m_lastHasWindowsReserved = false;
-    const bool windowsSafe = m_options.windowsSafe;
-    QChar *p = s.data();
-    qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
-            ++i; // a whole pair is one character
-        } else if (isIllegalNameChar(c)) {
-            if (windowsSafe || isLinuxIllegal(c))
-                p[i] = u'_';
-            else
-                m_lastHasWindowsReserved = true;
-        } else if (isRawByte(c)) {
-            // Bytes that are not UTF-8 stay only in the file's own name; a new
-            // name spells them as the list shows them, so it is valid text.
-            if (s == item.fileName())
-                continue;
-            s = shownFileName(s);
-            p = s.data();
-            n = s.size();
-            --i; // the escape's "\" is looked at like any other character
-        } else if (QChar::isSurrogate(c)) {
-            // Any other lone surrogate (a text rule may cut a pair) has no UTF-8
-            // form: the file would get a name other than the one previewed.
-            p[i] = u'_';
-        }
-    }
+    m_lastHasWindowsReserved = makeNameFit(s, m_options.windowsSafe, item.fileName());
     return s;
 }
 

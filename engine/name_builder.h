@@ -63,6 +63,13 @@ bool patternReadsFileFacts(const QString &pattern);
 // The local date of a UTC date-time in the zone, "yyyymmdd".
 QString formatDateStamp(DateTime utc, const QTimeZone &zone);
 
+// The last pass over every new name, built or typed: "/" and control
+// characters become "_" (the Windows-reserved ones too when windowsSafe), so
+// does a lone surrogate that stands for no byte, and raw bytes are spelt as
+// shown unless the name is ownName, the file's own. True when Windows-reserved
+// characters are left in the name for the target's file system to decide.
+bool makeNameFit(QString &name, bool windowsSafe, const QString &ownName);
+
 // Builds new names for one preview run. Holds what one run reads once
 // (the compiled find pattern) and reads the per-name options from `options`.
 class NameBuilder {

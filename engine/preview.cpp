@@ -9,9 +9,24 @@
 #include <QDir>
 #include <QHash>
 
-#include <string_view>
-
 namespace morvane {
+
+namespace {
+
+// The folder of the renamed items: empty renaming in place; else the destination.
+QString destinationOf(const OptionPanel &options)
+{
+    return options.batchMode == BatchMode::RenameInPlace ? QString()
+                                                         : destinationFolder(options.destination, QDir::homePath());
+}
+
+// Where the item lands: folders are renamed in place whatever the mode.
+const QString &targetFolderOf(const RenameItem &item, const QString &destination)
+{
+    return destination.isEmpty() || item.isFolder ? item.folder() : destination;
+}
+
+} // namespace
 
 bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameContext &context,
                   const QStringList &importedNameList, Reporter &reporter)
@@ -45,9 +60,7 @@ bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameC
     QHash<QString, int> folderCounts;
     // Per target folder: whether its file system refuses Windows-reserved characters.
     QHash<QString, bool> refusing;
-    const QString destination = options.batchMode == BatchMode::RenameInPlace
-        ? QString()
-        : destinationFolder(options.destination, QDir::homePath());
+    const QString destination = destinationOf(options);
     for (int i = 0; i < total; ++i) {
         if (i > 0 && i % kPreviewProgressStep == 0)
             reporter.progress(i, total);
@@ -59,8 +72,7 @@ bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameC
             builder.buildNewName(item, options.pattern, start, digits, keepExtension, newExtension, i, counterIndex);
         quint8 replaced = 0;
         if (builder.lastNameHasWindowsReserved()) {
-            // Folders are renamed in place whatever the mode.
-            const QString &target = destination.isEmpty() || item.isFolder ? item.folder() : destination;
+            const QString &target = targetFolderOf(item, destination);
             auto known = refusing.find(target);
             if (known == refusing.end())
                 known = refusing.insert(target, refusesWindowsReservedChars(target));
@@ -76,27 +88,10 @@ bool buildPreview(RenameItemList &items, const OptionPanel &options, const NameC
 void setTypedName(RenameItemList &items, int index, QString name, const OptionPanel &options)
 {
     const RenameItem &item = items.at(index);
-    bool reserved = false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && QChar::isLowSurrogate(name.at(i + 1).unicode()))
-            ++i;
-        else if (c < 0x20 || c == 0x7F || c == u'/' || QChar::isSurrogate(c))
-            name[i] = u'_';
-        else if (std::u16string_view(u":?*<>|\"\\").find(c) != std::u16string_view::npos)
-            reserved = true;
-    }
     quint8 replaced = 0;
-    if (reserved && options.windowsSafe) {
-        replaceWindowsReservedChars(name);
-    } else if (reserved) {
-        // Folders are renamed in place whatever the mode.
-        const QString target = options.batchMode == BatchMode::RenameInPlace || item.isFolder
-            ? item.folder()
-            : destinationFolder(options.destination, QDir::homePath());
-        if (refusesWindowsReservedChars(target))
-            replaced = replaceWindowsReservedChars(name);
-    }
+    if (makeNameFit(name, options.windowsSafe, item.fileName())
+        && refusesWindowsReservedChars(targetFolderOf(item, destinationOf(options))))
+        replaced = replaceWindowsReservedChars(name);
     const bool unusable = name.trimmed().isEmpty() || name == u"." || name == u"..";
     items.setNewName(index, std::move(name), replaced, unusable ? RenameItem::kEmptyStem : RenameItem::kNameFine);
     items.setNameTyped(index, true);
