@@ -576,8 +576,6 @@ void MainWindow::showAbout()
     information(aboutText(m_nameContext.localNow().date()));
 }
 
-// The help stays open beside the pattern, not over it, so its keywords can
-// be read while the pattern is typed.
 void MainWindow::showHelp()
 {
     if (!m_helpBrowser) {
@@ -589,6 +587,8 @@ void MainWindow::showHelp()
     m_helpBrowser->activateWindow();
 }
 
+// The help stays open beside the pattern, not over it, so its keywords can
+// be read while the pattern is typed.
 void MainWindow::showPatternHelp()
 {
     if (m_patternHelp) {
